@@ -33,6 +33,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -61,6 +62,10 @@ TMainForm::TMainForm(const TFrameServices& Services, QWidget* Parent)
     ZoneCatalogs_ = std::make_shared<TZoneCatalogSource>(
         [] { return ProcessLocale::Database().GetUserDefaultLocaleName(); });
     ClockTicker1 = new TClockTicker(nullptr, {}, this);
+    KeepTimer_ = new QTimer(this);
+    KeepTimer_->setSingleShot(true);
+    KeepTimer_->setInterval(1000);
+    connect(KeepTimer_, &QTimer::timeout, this, &TMainForm::KeepClockSet);
     if (auto* styles = dynamic_cast<TStyleService*>(Services1.Styles))
         connect(styles, &TStyleService::ActiveStyleChanged, this, [this, styles] {
             // The area caches its brush: take the new style's work-space colour.
@@ -116,7 +121,9 @@ TMainForm::~TMainForm()
     // from here on no signal of theirs may reach the frame.
     FormTabsBar1->disconnect(this);
     MdiArea1->disconnect(this);
-    for (QMdiSubWindow* window : MdiArea1->subWindowList())
+    // Closed clocks not yet deleted are no longer in the area's list, but
+    // are deleted with it.
+    for (QMdiSubWindow* window : MdiArea1->findChildren<QMdiSubWindow*>())
         window->disconnect(this);
     if (auto* app = qobject_cast<TPendulorApplication*>(QCoreApplication::instance()))
         app->SetExceptionHandler({});
@@ -218,13 +225,19 @@ void TMainForm::OpenClockFile(const QString& FileName)
     if (OpeningClocks1)
         LastOpenedClock = child;
     connect(child, &QWidget::windowTitleChanged, this, &TMainForm::SyncTabs);
+    connect(child, &TMDIChild::Changed, this, [this] {
+        RefreshMomentShading();
+        KeepClockSetSoon();
+    });
     connect(child, &QObject::destroyed, this, [this] {
         UpdateLayoutActions();
         SyncTabs();
         RefreshMomentShading();
+        KeepClockSetSoon();
     });
     SyncTabs();
     RefreshMomentShading();
+    KeepClockSetSoon();
 }
 
 void TMainForm::ShowOpenedClock(QMdiSubWindow* Clock)
@@ -324,6 +337,11 @@ bool TMainForm::ClocksSaveFiles() const
     return SaveDataFiles;
 }
 
+bool TMainForm::FitsLines() const
+{
+    return !FitLines1 || FitLines1->isChecked();
+}
+
 void TMainForm::ReportClockError(std::exception_ptr Error)
 {
     // Rethrown from a queued call, it reaches the application's handler
@@ -340,8 +358,10 @@ void TMainForm::closeEvent(QCloseEvent* Event)
         Event->ignore();
         return;
     }
-    if (FormCloseQuery())
+    if (FormCloseQuery()) {
+        KeepTimer_->stop(); // all written just now
         Event->accept();
+    }
     else
         Event->ignore();
 }

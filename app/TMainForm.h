@@ -26,6 +26,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QTimer;
 class IFontChooser;
 class IMessageBoxes;
 class INowSource;
@@ -96,6 +97,7 @@ public:
     QString SettingsFolder() const override;
     LCID DefaultClockLocale() const override;
     bool ClocksSaveFiles() const override;
+    bool FitsLines() const override;
     void ReportClockError(std::exception_ptr Error) override;
     TDataFileClaims& DataFileClaims() override { return ClockFileClaims; }
 
@@ -145,6 +147,8 @@ private Q_SLOTS:
     // View > "Select Style...": the style dialog; "Cancel" restores the style
     // and the opacity of before. StyleName holds the active style afterwards.
     void Style1Click();
+    // View > "Fit Lines to Windows": every clock shows its lines anew.
+    void FitLines1Click();
 
     // Help > About.
     void About1Click();
@@ -195,6 +199,15 @@ private:
     // Lets pending messages run, gives each clock the focus in list order, repaints.
     void FocusEachClockAndRepaint();
     bool CloseWithoutSaving(const QStringList& Failures);
+    // Where the settings file is written now: the data folder's, or beside
+    // the executable when that folder cannot be made.
+    QString SettingsFilePath() const;
+    // The clock set kept at once (TMainFormClockSet.cpp): a change to a clock
+    // or to the set is on disk within a second or two, not only at exit.
+    void KeepClockSetSoon();
+    void KeepClockSet();
+    // The files the clocks hold, in list order, as the settings file last got them.
+    QStringList ClockFileList() const;
     static QString IniBesideExecutable();
     static bool IsReadable(const QString& FileName);
     QRect OuterGeometry() const;
@@ -246,6 +259,7 @@ private:
     QAction* ShowTabs1 = nullptr;
     QAction* ShowCloseButton1 = nullptr;
     QAction* StayOnTop1 = nullptr;
+    QAction* FitLines1 = nullptr;
     // Layout actions: enabled only while a clock window exists; triggering
     // one runs its Execute handler.
     QAction* WindowCascade1 = nullptr;
@@ -287,6 +301,8 @@ private:
     bool CloseDeferred1 = false;
     QPointer<QMdiSubWindow> LastOpenedClock; // activated when a set has opened
     TClockTicker* ClockTicker1 = nullptr; // the one wake-up of all clock windows
+    QTimer* KeepTimer_ = nullptr;         // a write of the clock set is due
+    QStringList KeptClockFiles_;          // the list the settings file holds
     TDataFileClaims ClockFileClaims;
 
     // The time slider (TMainFormMoment.cpp): View > "Time Slider" shows the

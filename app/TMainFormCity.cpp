@@ -27,4 +27,8 @@ void TMainForm::NewClockForCity(const QString& Name, const QString& Zone)
     Clock->SetTimeZone(Zone);
     Clock->Timer1Timer(); // the tick takes the zone's offset from this PC
     Clock->SetOffset(Clock->ClockData().OffsetTime); // the caption shows it, as after an edit
+    // The city's name is longer than the new clock's: it grows and is
+    // arranged again, as File > New's clock was for its own name.
+    Clock->GrowToLines();
+    ExecuteLastAction();
 }

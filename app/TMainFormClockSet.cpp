@@ -3,6 +3,7 @@
 #include "app/AppConstants.h"
 #include "app/MainUnit.h"
 #include "app/TMainForm.h"
+#include "clock/TMDIChild.h"
 #include "common/TIniFile.h"
 #include "datetime/ProcessLocale.h"
 #include "platform/IMessageBoxes.h"
@@ -130,6 +131,7 @@ void TMainForm::BeginOpeningClocks()
 void TMainForm::EndOpeningClocks()
 {
     OpeningClocks1 = false;
+    KeepClockSetSoon();
     if (CloseDeferred1) {
         CloseDeferred1 = false;
         close();
@@ -166,6 +168,8 @@ void TMainForm::ShowingChanged()
     }
     ShowTabs1Click();
     trace.Report(*this);
+    // The set as reopened is the one on disk: nothing to write until it changes.
+    KeptClockFiles_ = ClockFileList();
     EndOpeningClocks();
 }
 
@@ -219,8 +223,54 @@ void TMainForm::dropEvent(QDropEvent* Event)
     QTimer::singleShot(0, this, [this, paths] { WMDropFiles(paths); });
 }
 
+QStringList TMainForm::ClockFileList() const
+{
+    // The files the clocks write (or wrote), numbered where names repeat.
+    QStringList files;
+    for (const TMDIChild* clock : ClockWindows())
+        files.append(clock->DataFilePath());
+    return files;
+}
+
+void TMainForm::KeepClockSetSoon()
+{
+    if (!KeepTimer_->isActive())
+        KeepTimer_->start();
+}
+
+void TMainForm::KeepClockSet()
+{
+    // A set being opened is written once complete; after Clear Restart's No
+    // nothing more is written.
+    if (OpeningClocks1 || !SaveDataFiles)
+        return;
+    bool allKept = true;
+    for (TMDIChild* clock : ClockWindows()) {
+        try {
+            clock->SaveIfChanged();
+        } catch (const std::exception&) {
+            // Said at exit, where the user can still choose; tried again at the next change.
+            allKept = false;
+        }
+    }
+    // The list names only files that were written, and never replaces a
+    // settings file that could not be read.
+    if (!allKept || SettingsUnreadable1)
+        return;
+    const QStringList files = ClockFileList();
+    if (files == KeptClockFiles_)
+        return;
+    try {
+        SaveSettings(SettingsFilePath());
+        KeptClockFiles_ = files;
+    } catch (const std::exception&) {
+        // As for a clock: reported at exit.
+    }
+}
+
 void TMainForm::ClearRestart1Click()
 {
+    KeepTimer_->stop(); // the answer decides what is written
     TMessageAnswer answer = TMessageAnswer::No;
     if (MDIChildCount() > 0)
         answer = MessageBoxes().Ask(windowTitle(), QStringLiteral("Save current data BEFORE Clear Restart?"), true);

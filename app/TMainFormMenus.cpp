@@ -133,6 +133,7 @@ void TMainForm::CreateViewMenu()
     StayOnTop1 = MakeCheck(this, "StayOnTop1", QStringLiteral("Stay OnTop"));
     QAction* setTitle = MakeAction(this, "SetTitle1", QStringLiteral("Set Title..."));
     QAction* style = MakeAction(this, "Style1", QStringLiteral("Select Style..."));
+    FitLines1 = MakeCheck(this, "FitLines1", tr("&Fit Lines to Windows"));
     TimeSlider1 = MakeCheck(this, "TimeSlider1", QStringLiteral("&Time Slider"));
     TimeSlider1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A check item has toggled its own mark when triggered fires.
@@ -145,6 +146,7 @@ void TMainForm::CreateViewMenu()
     connect(setTitle, &QAction::triggered, this, &TMainForm::SetTitle1Click);
     connect(style, &QAction::triggered, this, &TMainForm::Style1Click);
     connect(TimeSlider1, &QAction::triggered, this, &TMainForm::TimeSlider1Click);
+    connect(FitLines1, &QAction::triggered, this, &TMainForm::FitLines1Click);
 
     QMenu* view = AddMenu(MainMenu1, "View1", QStringLiteral("&View"));
     view->addActions({ShowTitleBar1, ShowMenuBar1, ShowTabs1, ShowCloseButton1});
@@ -154,6 +156,7 @@ void TMainForm::CreateViewMenu()
     view->addAction(setTitle);
     view->addSeparator();
     view->addAction(style);
+    view->addAction(FitLines1);
     view->addSeparator();
     view->addAction(TimeSlider1);
     addAction(TimeSlider1); // the key works without the menu bar too

@@ -42,6 +42,10 @@ void TMainForm::TimeSlider1Click()
     if (!show)
         TimeStrip1->ResumeNow(); // a hidden slider shows nothing but now
     TimeStrip1->setVisible(show);
+    // The clock area changes height now, not at the next layout pass: the
+    // clocks are arranged for the area they will have.
+    centralWidget()->layout()->activate();
+    ExecuteLastAction();
     if (show) {
         TimeStrip1->RefreshShading();
         TimeStrip1->FocusSlider();

@@ -62,6 +62,7 @@ void TMainForm::ApplyFrameSettings(const TFrameSettings& Settings)
     ShowTabs1->setChecked(Settings.ShowTabs);
     ShowCloseButton1->setChecked(Settings.ShowCloseButton);
     StayOnTop1->setChecked(Settings.StayOnTop);
+    FitLines1->setChecked(Settings.FitLines);
 
     LastTileMode1 = Settings.LastTileMode;
     switch (LayoutOfSavedTileMode(LastTileMode1)) {
@@ -152,9 +153,7 @@ bool TMainForm::FormCloseQuery()
         }
     }
 
-    IniFileName = GetIniFileName(MakerFolderName);
-    if (!DataFolderUsable())
-        IniFileName = IniBesideExecutable();
+    IniFileName = SettingsFilePath();
     if (SettingsUnreadable1 && !IsReadable(IniFileName)) {
         TMessageDialogs(MessageBoxes()).ShowFitted(
             QStringLiteral("The settings file could not be read at start-up and is kept as it is:\r\n") + IniFileName);
@@ -179,6 +178,11 @@ bool TMainForm::FormCloseQuery()
         return CloseWithoutSaving({QStringLiteral("The settings: ") + MessageOf(E)});
     }
     return true;
+}
+
+QString TMainForm::SettingsFilePath() const
+{
+    return DataFolderUsable() ? GetIniFileName(MakerFolderName) : IniBesideExecutable();
 }
 
 bool TMainForm::CloseWithoutSaving(const QStringList& Failures)
@@ -208,6 +212,7 @@ TFrameSettings TMainForm::FrameSettings() const
     s.ShowTabs = ShowTabs1->isChecked() && !FormTabsBar1->isHidden();
     s.ShowCloseButton = ShowCloseButton1->isChecked();
     s.StayOnTop = StayOnTop1->isChecked();
+    s.FitLines = FitLines1->isChecked();
     s.LastTileMode = SavedTileModeOf(LastAction1 == WindowCascade1 ? TRememberedLayout::Cascade
                                                                     : TRememberedLayout::None,
                                      TileMode1);
@@ -215,9 +220,7 @@ TFrameSettings TMainForm::FrameSettings() const
     s.Caption = Caption();
     s.StyleName = StyleName;
     s.ShowTimeSlider = TimeSlider1->isChecked();
-    // The files the clocks write (or wrote), numbered where names repeat.
-    for (const TMDIChild* clock : ClockWindows())
-        s.ClockFiles.append(clock->DataFilePath());
+    s.ClockFiles = ClockFileList();
     return s;
 }
 

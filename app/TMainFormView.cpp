@@ -247,6 +247,12 @@ void TMainForm::resizeEvent(QResizeEvent* Event)
     FormResize();
 }
 
+void TMainForm::FitLines1Click()
+{
+    for (TMDIChild* clock : ClockWindows())
+        clock->RefitLines();
+}
+
 void TMainForm::ExecuteLastAction()
 {
     UpdateLayoutActions();

@@ -27,6 +27,9 @@ public:
     virtual QString SettingsFolder() const = 0;
     // The locale of new clocks and of files without one.
     virtual LCID DefaultClockLocale() const = 0;
+    // Whether lines too wide or tall for their window shrink to fit (the
+    // stored fonts stay as they are).
+    virtual bool FitsLines() const = 0;
     // Whether a clock window writes its file when it closes.
     virtual bool ClocksSaveFiles() const = 0;
     // Which data files the frame's clocks hold in this run.

@@ -1,6 +1,7 @@
 #include "clock/TMDIChild.h"
 
 #include "clock/IClockFrame.h"
+#include "clock/LineFit.h"
 #include "clock/TClockTicker.h"
 #include "clock/TClockWindowAccessible.h"
 #include "clock/TToolWindowStyle.h"
@@ -197,7 +198,10 @@ QMenu* TMDIChild::CreateLineMenu(TLine Line, const QString& Caption, QAction*& F
         QAction* a = menu->addAction(Text);
         a->setCheckable(true);
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, Line, Alignment] { SetLineAlignment(Line, Alignment); });
+        connect(a, &QAction::triggered, this, [this, Line, Alignment] {
+            SetLineAlignment(Line, Alignment);
+            Q_EMIT Changed();
+        });
         return a;
     };
     Left = addRadio(QStringLiteral(" &Left"), LineAlignLeft);
@@ -272,9 +276,24 @@ void TMDIChild::SetLineStyle(TLine Line, const TLineStyle& Style)
 void TMDIChild::ApplyLine(TLine Line)
 {
     QLabel* label = Label(Line);
-    label->setFont(LineFont(LineData(Line)));
     label->setAlignment(LineAlignment(LineData(Line).Alignment));
+    FitLine(Line);
     ApplyLineColor(Line);
+}
+
+void TMDIChild::FitLine(TLine Line)
+{
+    QLabel* label = Label(Line);
+    const QFont stored = LineFont(LineStyle(Line));
+    const QFont shown = Frame().FitsLines() ? FittedFont(stored, label->text(), label->size()) : stored;
+    if (label->font() != shown)
+        label->setFont(shown);
+}
+
+void TMDIChild::RefitLines()
+{
+    for (TLine line : {LineName, LineDate, LineTime})
+        FitLine(line);
 }
 
 QColor TMDIChild::ColorOf(std::uint32_t Color) const
@@ -393,6 +412,8 @@ void TMDIChild::LoadClockFile(const QString& FileName)
     // Only its folder counts: the writer saves into the data folder.
     DataFileName2 = ClockDataFileName(Frame().ClockDataFolder(), QFileInfo(FileName).completeBaseName());
     SetClockData(data);
+    // Read as it is on disk: written again only once something differs.
+    Kept_ = TKeptFile{ClockData_, windowTitle(), QFileInfo(FileName).absoluteFilePath()};
 }
 
 void TMDIChild::SetCloseBox(bool Show)
@@ -423,6 +444,7 @@ void TMDIChild::SetLineText(QLabel* Label, const QString& Text)
     // A copy of its own, so that the tick's buffer is never shared with the
     // label and keeps its capacity.
     Label->setText(QString(Text.constData(), Text.size()));
+    FitLine(Label == LabelName2 ? LineName : Label == LabelDate2 ? LineDate : LineTime);
     UpdateAccessibleName();
 }
 
@@ -487,10 +509,12 @@ void TMDIChild::FormResize()
     const int width = Client2->width();
     const int height = Client2->height();
     const int h = height / 3;
-    LabelName2->setGeometry(0, 0, width, h);
+    // The day/night mark has its own room beside the name, never over it.
+    LabelName2->setGeometry(0, 0, std::max(0, width - SunMarkRoom()), h);
     LabelDate2->setGeometry(0, h, width, height - 2 * h);
     LabelTime2->setGeometry(0, height - h, width, h);
     PlaceSunMark();
+    RefitLines();
 }
 
 TDataFileClaims::TClockId TMDIChild::ClaimId() const
@@ -518,6 +542,21 @@ void TMDIChild::FormCloseQuery()
 {
     if (!Frame().ClocksSaveFiles() || LoadFailed2)
         return;
+    WriteDataFile();
+}
+
+void TMDIChild::SaveIfChanged()
+{
+    if (!Frame().ClocksSaveFiles() || LoadFailed2)
+        return;
+    ClockTime(); // a zone clock's offset as of now, as the file would hold it
+    if (Kept_ && *Kept_ == TKeptFile{ClockData_, windowTitle(), DataFilePath()})
+        return;
+    WriteDataFile();
+}
+
+void TMDIChild::WriteDataFile()
+{
     const QString path = DataFilePath();
     if (path.isEmpty())
         throw EPendulorError(QStringLiteral("The clock \"%1\" cannot be saved: there is no data folder.")
@@ -526,6 +565,7 @@ void TMDIChild::FormCloseQuery()
     WriteClockDataFile(path, ClockData_, windowTitle(), Now());
     DataFileName2 = path;
     Frame().DataFileClaims().Written(ClaimId(), path);
+    Kept_ = TKeptFile{ClockData_, windowTitle(), path};
 }
 
 void TMDIChild::MenuBar2Click()
@@ -552,6 +592,7 @@ void TMDIChild::LineFontClick(TLine Line)
     if (!choice)
         return;
     SetLineStyle(Line, ChosenLineStyle(LineStyle(Line), *choice, s));
+    Q_EMIT Changed();
     repaint();
     QCoreApplication::processEvents();
 }
@@ -604,9 +645,11 @@ QSize TMDIChild::LinesSize() const
     // sides, as the time's width changes with its digits.
     int width = 0;
     int height = 0;
-    for (const QLabel* label : {LabelName2, LabelDate2, LabelTime2}) {
-        const QFontMetrics metrics(label->font());
-        width = std::max(width, metrics.horizontalAdvance(label->text()) + 2 * metrics.averageCharWidth());
+    for (TLine line : {LineName, LineDate, LineTime}) {
+        const QLabel* label = Label(line);
+        const QFontMetrics metrics(LineFont(LineStyle(line))); // as stored, not as fitted
+        const int room = line == LineName ? SunMarkRoom() : 0;
+        width = std::max(width, metrics.horizontalAdvance(label->text()) + 2 * metrics.averageCharWidth() + room);
         height = std::max(height, metrics.height());
     }
     return {width, 3 * height};

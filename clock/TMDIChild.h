@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class IClockFrame;
 class IFontChooser;
@@ -89,6 +90,10 @@ public:
     // Writes the clock data file while the frame has its clocks save their
     // files; throws when the file cannot be written.
     void FormCloseQuery();
+    // Writes the data file when what it would hold differs from what was
+    // last read or written there (the clock's data, caption or file); throws
+    // as FormCloseQuery. Never writes a clock that failed to load.
+    void SaveIfChanged();
     // The file the writer would write now: its folder, the clock's name, and
     // a number when another clock holds that file. Empty without a folder.
     QString DataFilePath() const;
@@ -159,6 +164,11 @@ public:
     // Where the clock was loaded from; the writer saves into its folder.
     QString DataFileName2;
 
+Q_SIGNALS:
+    // The user changed the clock (an edit, a font, an alignment): what its
+    // file holds and what the frame derives from it are due again.
+    void Changed();
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
@@ -172,6 +182,9 @@ public:
     QSize sizeHint() const override;
     // Grows the window (never shrinks it) so that its lines show uncut.
     void GrowToLines();
+    // Shows each line in its own font, or smaller where it does not fit its
+    // window and the frame fits lines (the stored fonts stay).
+    void RefitLines();
 
 private:
     void CreateLabels();
@@ -179,6 +192,7 @@ private:
     QMenu* CreateLineMenu(TLine Line, const QString& Caption, QAction*& Font, QAction*& Left,
                           QAction*& Center, QAction*& Right);
     void ApplyLine(TLine Line);
+    void FitLine(TLine Line);
     void ApplyLineColor(TLine Line);
     QColor ColorOf(std::uint32_t Color) const;
     const INowSource& NowSource() const;
@@ -225,6 +239,15 @@ private:
     int Tag2 = 0;
     bool Sized2 = false;
     bool LoadFailed2 = false; // a failed load must never be saved over its file
+    // What the clock's file holds, as last read or written by this window.
+    struct TKeptFile {
+        TClockData Data;
+        QString Caption;
+        QString Path;
+        friend bool operator==(const TKeptFile&, const TKeptFile&) = default;
+    };
+    std::optional<TKeptFile> Kept_;
+    void WriteDataFile();
     TDataFileClaims::TClockId ClaimId() const;
     mutable TDataFileClaims::TClockId ClaimId_ = 0; // given on first use
     QString DateBuffer2; // reused by every tick
@@ -243,6 +266,8 @@ private:
     // named after a city of its zone is there, else at the zone's main city.
     void FindPlace();
     void PlaceSunMark();
+    static constexpr int SunMarkMargin = 3;
+    int SunMarkRoom() const; // the width the mark takes from the name line
     void ShowSun(qint64 UtcMs);
     std::optional<TGeoPlace> Place2; // none for a fixed-offset clock
     TSunMark* SunMark2 = nullptr;    // shown while the clock has a place

@@ -17,6 +17,7 @@ void TMDIChild::EditItem2Click()
     if (!edited)
         return;
     TakeEdit(*edited);
+    Q_EMIT Changed();
     repaint();
     QCoreApplication::processEvents();
 }

@@ -15,14 +15,20 @@ void TMDIChild::FindPlace()
     if (!Place2) {
         delete SunMark2;
         SunMark2 = nullptr;
+        FormResize(); // the name line takes the mark's room back
         return;
     }
     if (!SunMark2) {
         SunMark2 = new TSunMark(Client2);
-        PlaceSunMark();
+        FormResize(); // places the mark and gives it its room
         SunMark2->show();
     }
     TickSoon();
+}
+
+int TMDIChild::SunMarkRoom() const
+{
+    return SunMark2 ? SunMark2->sizeHint().width() + 2 * SunMarkMargin : 0;
 }
 
 void TMDIChild::PlaceSunMark()
@@ -30,7 +36,7 @@ void TMDIChild::PlaceSunMark()
     if (!SunMark2)
         return;
     const QSize size = SunMark2->sizeHint();
-    SunMark2->setGeometry(Client2->width() - size.width() - 3, 3, size.width(), size.height());
+    SunMark2->setGeometry(Client2->width() - size.width() - SunMarkMargin, SunMarkMargin, size.width(), size.height());
 }
 
 void TMDIChild::ShowSun(qint64 UtcMs)

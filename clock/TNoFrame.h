@@ -18,6 +18,7 @@ public:
     QString SettingsFolder() const override { return {}; }
     LCID DefaultClockLocale() const override { return ProcessLocale::Identifier(); }
     bool ClocksSaveFiles() const override { return false; }
+    bool FitsLines() const override { return true; }
     TDataFileClaims& DataFileClaims() override { return Claims; }
     void ReportClockError(std::exception_ptr Error) override
     {

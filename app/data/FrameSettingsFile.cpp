@@ -55,6 +55,7 @@ TFrameSettings ReadFrameSettings(const TIniFile& Ini, const TFrameDefaults& Defa
     s.Caption = Ini.ReadString(Option, u"Caption", Defaults.Caption);
     s.StyleName = Ini.ReadString(Option, u"StyleName", QStringLiteral("Windows"));
     s.ShowTimeSlider = Ini.ReadBool(Option, u"TimeSlider", false);
+    s.FitLines = Ini.ReadBool(Option, u"FitLines", true);
 
     for (const QString& key : Ini.ReadSection(DataFile))
         s.ClockFiles.append(Ini.ReadString(DataFile, key, QString()));
@@ -100,6 +101,8 @@ void WriteFrameSettings(TIniFile& ini, const TFrameSettings& S, const TProgramSt
     // Files of before never held it: they read and write as they did.
     if (S.ShowTimeSlider)
         ini.WriteString(Option, u"TimeSlider", QStringLiteral("1"));
+    if (!S.FitLines)
+        ini.WriteString(Option, u"FitLines", QStringLiteral("0"));
 
     for (qsizetype i = 0; i < S.ClockFiles.size(); ++i)
         ini.WriteString(DataFile, QStringLiteral("FileName%1").arg(i), S.ClockFiles[i]);

@@ -30,6 +30,7 @@ struct TFrameSettings {
     QString Caption;
     QString StyleName = QStringLiteral("Windows");
     bool ShowTimeSlider = false; // written only while true
+    bool FitLines = true;        // written only while false
     QStringList ClockFiles; // the open clock files, in the frame's list order
 
     friend bool operator==(const TFrameSettings&, const TFrameSettings&) = default;

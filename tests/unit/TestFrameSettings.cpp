@@ -34,6 +34,7 @@ QString Field(const TFrameSettings& S, const QString& Name)
         {"Caption", S.Caption},
         {"StyleName", S.StyleName},
         {"ShowTimeSlider", B(S.ShowTimeSlider)},
+        {"FitLines", B(S.FitLines)},
         {"ClockFiles", S.ClockFiles.join(u'|')},
     };
     for (const auto& [Key, Value] : Fields)
@@ -113,6 +114,8 @@ void TestFrameSettings::readsEachKeyOrItsDefault_data()
     QTest::newRow("caption") << "[OPTION]\nCaption= World  Clock " << "Caption" << "World  Clock";
     QTest::newRow("time slider") << "[OPTION]\nTimeSlider=1" << "ShowTimeSlider" << "1";
     QTest::newRow("time slider off") << "[OPTION]\nTimeSlider=0" << "ShowTimeSlider" << "0";
+    QTest::newRow("empty: lines fit") << "" << "FitLines" << "1";
+    QTest::newRow("lines kept as they are") << "[OPTION]\nFitLines=0" << "FitLines" << "0";
     QTest::newRow("unknown style name is kept") << "[OPTION]\nStyleName=Nowhere" << "StyleName" << "Nowhere";
     QTest::newRow("clock files in their order, whatever the keys")
         << "[DATAFILE]\nFileName1=/b.dat\nX=/a.dat" << "ClockFiles" << "/b.dat|/a.dat";
@@ -181,11 +184,17 @@ void TestFrameSettings::writesTheFileInItsFixedOrder()
     QVERIFY(text.contains(u"ShowMenuBar=0\r\nShowTabs=1\r\nShowCloseButton=0\r\n"_s));
     QVERIFY(!text.contains(u"DATAFILE"_s));
     QVERIFY(!text.contains(u"TimeSlider"_s));
+    QVERIFY(!text.contains(u"FitLines"_s));
 
     // The time slider shown: its key ends the OPTION section.
     s.ShowTimeSlider = true;
     WriteFrameSettingsFile(path, s, ProgramStamp(path));
     QVERIFY(QString::fromUtf8(ReadBytes(path)).endsWith(u"StyleName=Amethyst Kamri\r\nTimeSlider=1\r\n\r\n"_s));
+
+    // Lines kept at their fonts: written only then, after the slider's key.
+    s.FitLines = false;
+    WriteFrameSettingsFile(path, s, ProgramStamp(path));
+    QVERIFY(QString::fromUtf8(ReadBytes(path)).endsWith(u"TimeSlider=1\r\nFitLines=0\r\n\r\n"_s));
 }
 
 void TestFrameSettings::roundTripKeepsEveryValue()
@@ -202,6 +211,7 @@ void TestFrameSettings::roundTripKeepsEveryValue()
     s.Caption = QString(); // an empty caption survives: the key exists
     s.StyleName = u"日本語 Style"_s;
     s.ShowTimeSlider = true;
+    s.FitLines = false;
     s.ClockFiles = {u"/d/a=b.dat"_s};
     WriteFrameSettingsFile(path, s, ProgramStamp(path));
     QCOMPARE(ReadFrameSettingsFile(path, Screen), s);

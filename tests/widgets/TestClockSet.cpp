@@ -3,11 +3,17 @@
 #include "app/TMainForm.h"
 #include "app/TPendulorApplication.h"
 #include "clock/TMDIChild.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TFontPreviewEdit.h"
+#include "platform/IFontChooser.h"
 #include "shell/TShellOpen.h"
 #include "widgets/doubles/TFrameDoubles.h"
+#include "widgets/doubles/ModalAnswer.h"
 #include "widgets/doubles/TMainFormTestAccess.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -118,6 +124,18 @@ struct TClockSetFixture : TFrameDoubles {
                 names << clock->ClockName();
         return names;
     }
+    // The value of Key in the [NAME] section of a clock file, or empty.
+    static QString NameValue(const QString& Path, const QString& Key)
+    {
+        bool inSection = false;
+        for (const QString& line : QString::fromUtf8(ReadBytes(Path)).split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(u'['))
+                inSection = line == QStringLiteral("[NAME]");
+            else if (inSection && line.startsWith(Key + u'='))
+                return line.mid(Key.size() + 1);
+        }
+        return QString();
+    }
     // DATAFILE lines of the written settings file, without their CR.
     QStringList SavedSet() const
     {
@@ -201,6 +219,10 @@ private Q_SLOTS:
     void clearRestartYesStopsWhenAClockCannotBeSaved();
     void helpMenuGoesThroughTheGateway_data();
     void helpMenuGoesThroughTheGateway();
+    void changesAreOnDiskWithoutAnExit_data();
+    void changesAreOnDiskWithoutAnExit();
+    void onlyChangedClocksAreWritten();
+    void aClockInItsDialogIsWrittenWhenTheDialogCloses();
 };
 
 void TestClockSet::setIsRecordedInListOrderAndReopenedLastFirst()
@@ -719,6 +741,119 @@ void TestClockSet::helpMenuGoesThroughTheGateway()
     QCOMPARE(f.Shell.Calls[0].Target, QString(target).replace(QStringLiteral("<bin>"), bin));
     QVERIFY(f.Boxes.Shown.isEmpty());
 }
+
+namespace {
+
+enum class TSetChange { New, Font, Alignment, Close };
+
+// Runs the clock's edit command; Act works on the shown properties dialog,
+// which is then ended with "Ok".
+void EditWithDialog(TMDIChild& Clock, const std::function<void(TForm3&)>& Act)
+{
+    AnswerModal<TForm3>([&] { Clock.EditItem2Click(); },
+                        [&](TForm3& Form) {
+                            Act(Form);
+                            for (QPushButton* button : Form.findChildren<QPushButton*>())
+                                if (button->text() == QStringLiteral("Ok"))
+                                    button->click();
+                        });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TSetChange)
+
+void TestClockSet::changesAreOnDiskWithoutAnExit_data()
+{
+    QTest::addColumn<TSetChange>("change");
+    QTest::addColumn<QStringList>("set");     // the settings' list afterwards, by file name
+    QTest::addColumn<QString>("changedFile"); // written anew, or empty
+    QTest::addColumn<QString>("key");         // of its [NAME] section
+    QTest::addColumn<QString>("value");
+    QTest::newRow("new clock") << TSetChange::New << QStringList{"(new).dat", "Tokyo.dat", "Paris.dat"}
+                               << "(new).dat" << "Caption" << "(new)";
+    QTest::newRow("line font") << TSetChange::Font << QStringList{"Tokyo.dat", "Paris.dat"} << "Tokyo.dat"
+                               << "FontSize" << "30";
+    QTest::newRow("alignment") << TSetChange::Alignment << QStringList{"Tokyo.dat", "Paris.dat"} << "Tokyo.dat"
+                               << "Alignment" << "1";
+    QTest::newRow("closed clock") << TSetChange::Close << QStringList{"Paris.dat"} << QString() << QString()
+                                  << QString();
+}
+
+// What a crash a few seconds after a change leaves is already this run's
+// set: no exit is needed for the files to hold it.
+void TestClockSet::changesAreOnDiskWithoutAnExit()
+{
+    QFETCH(TSetChange, change);
+    QFETCH(QStringList, set);
+    QFETCH(QString, changedFile);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    TClockSetFixture f;
+    f.WriteIni({f.WriteClock(f.InFolder("Tokyo.dat"), "Tokyo", "+0900"),
+                f.WriteClock(f.InFolder("Paris.dat"), "Paris", "+0100")});
+    TMainForm& frame = f.MakeShown();
+    QCOMPARE(f.Names(), (QStringList{"Tokyo", "Paris"}));
+    TMDIChild* tokyo = frame.ClockWindows().first();
+    tokyo->ContextMenu();
+    switch (change) {
+    case TSetChange::New: FrameAction(frame, "FileNew1").trigger(); break;
+    case TSetChange::Font:
+        f.Fonts.Answer = TFontChoice{QFont(QStringLiteral("Serif"), 30), QColor(Qt::black)};
+        tokyo->NameFont2->trigger();
+        break;
+    case TSetChange::Alignment: tokyo->NameRight2->trigger(); break;
+    case TSetChange::Close: tokyo->close(); break;
+    }
+
+    QStringList expected;
+    for (int i = 0; i < set.size(); ++i)
+        expected << QStringLiteral("FileName%1=%2").arg(i).arg(f.InFolder(set[i]));
+    QTRY_COMPARE_WITH_TIMEOUT(f.SavedSet(), expected, 2000);
+    if (!changedFile.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(f.NameValue(f.InFolder(changedFile), key), value, 2000);
+    QVERIFY(f.Boxes.Shown.isEmpty());
+}
+
+void TestClockSet::onlyChangedClocksAreWritten()
+{
+    TClockSetFixture f;
+    const QString tokyo = f.WriteClock(f.InFolder("Tokyo.dat"), "Tokyo", "+0900");
+    const QString paris = f.WriteClock(f.InFolder("Paris.dat"), "Paris", "+0100");
+    f.WriteIni({tokyo, paris});
+    const QByteArray parisBefore = f.ReadBytes(paris);
+    const QByteArray iniBefore = f.ReadBytes(f.IniPath());
+    TMainForm& frame = f.MakeShown();
+    TMDIChild* first = frame.ClockWindows().first();
+    first->ContextMenu();
+    first->NameCenter2->trigger();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.NameValue(tokyo, "Alignment"), QStringLiteral("2"), 2000);
+    // The set is the one read: the settings stay; Paris is as it was read.
+    QCOMPARE(f.ReadBytes(f.IniPath()), iniBefore);
+    QCOMPARE(f.ReadBytes(paris), parisBefore);
+}
+
+void TestClockSet::aClockInItsDialogIsWrittenWhenTheDialogCloses()
+{
+    TClockSetFixture f;
+    f.WriteIni({f.WriteClock(f.InFolder("Tokyo.dat"), "Tokyo", "+0900")});
+    TMainForm& frame = f.MakeShown();
+    TMDIChild* clock = frame.ClockWindows().first();
+    bool writtenDuringEdit = true;
+    EditWithDialog(*clock, [&](TForm3& Dialog) {
+        // The name edit is the dialog's first line edit with a font preview.
+        Dialog.findChild<TFontPreviewEdit*>()->setText(QStringLiteral("Kyoto"));
+        // Longer than the write's delay, with the dialog still open.
+        QTest::qWait(1500);
+        writtenDuringEdit = QFile::exists(f.InFolder("Kyoto.dat"));
+    });
+    QVERIFY(!writtenDuringEdit);
+    QTRY_COMPARE_WITH_TIMEOUT(f.SavedSet(), QStringList{"FileName0=" + f.InFolder("Kyoto.dat")}, 2000);
+    QCOMPARE(f.NameValue(f.InFolder("Kyoto.dat"), "Caption"), QStringLiteral("Kyoto"));
+}
+
 
 int main(int argc, char** argv)
 {

@@ -1,12 +1,14 @@
 #include "app/TTimeStrip.h"
 #include "clock/TMDIChild.h"
 #include "widgets/doubles/TFrameFixture.h"
+#include "widgets/doubles/TMainFormTestAccess.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
 #include <QLabel>
+#include <QMdiArea>
 #include <QSlider>
 #include <QTimeZone>
 #include <QtTest>
@@ -123,6 +125,37 @@ private Q_SLOTS:
 
     // Closed while a moment is shown: the settings keep the plain caption and
     // that the slider was shown.
+    // The strip takes its height from the clock area: the arrangement is made
+    // again for the area left, and again when it goes, so no line is cut off.
+    void showingTheStripKeepsTheArrangement()
+    {
+        TFrameFixture f;
+        f.WriteIni("[OPTION]\r\nLeft=0\r\nTop=0\r\nWidth=900\r\nHeight=600\r\n");
+        TMainForm& frame = f.MakeShown();
+        for (int i = 0; i < 7; ++i)
+            frame.OpenClockFile(WriteClock(f.Home, u"City %1"_s.arg(i), u"Asia/Tokyo"_s));
+        FrameAction(frame, "WindowTileVertical1").trigger();
+        const QWidget* viewport = TMainFormTestAccess::Area(frame).viewport();
+        const auto allInView = [&] {
+            QStringList cut;
+            for (const TMDIChild* clock : frame.ClockWindows())
+                if (!viewport->rect().contains(clock->geometry()))
+                    cut << clock->ClockName();
+            return cut;
+        };
+        QCOMPARE(allInView(), QStringList());
+        const int tiledHeight = frame.ClockWindows().first()->height();
+
+        FrameAction(frame, "TimeSlider1").trigger();
+        QVERIFY(frame.findChild<TTimeStrip*>()->isVisible());
+        QCOMPARE(allInView(), QStringList());
+        QVERIFY(frame.ClockWindows().first()->height() < tiledHeight);
+
+        FrameAction(frame, "TimeSlider1").trigger();
+        QCOMPARE(allInView(), QStringList());
+        QCOMPARE(frame.ClockWindows().first()->height(), tiledHeight);
+    }
+
     void aMomentIsNeverSaved()
     {
         TFrameFixture f;

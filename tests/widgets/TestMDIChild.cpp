@@ -753,6 +753,50 @@ private Q_SLOTS:
         QCOMPARE(Doubles.Editor.Opened.first().Data.Name, child->ClockName());
     }
 
+    void linesThatDoNotFitShrinkToFit_data()
+    {
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<int>("width"); // of the client area
+        QTest::addColumn<double>("lowest"); // the shown size at least, of the stored one
+        QTest::addColumn<bool>("whole"); // the name then shows uncut
+        QTest::newRow("fits: stays") << true << 600 << 1.0 << true;
+        QTest::newRow("too wide: shrinks") << true << 260 << 0.6 << true;
+        QTest::newRow("far too wide: 60% and cut") << true << 60 << 0.6 << false;
+        QTest::newRow("off: stored font, cut") << false << 260 << 1.0 << false;
+    }
+    void linesThatDoNotFitShrinkToFit()
+    {
+        QFETCH(bool, fit);
+        QFETCH(int, width);
+        QFETCH(double, lowest);
+        QFETCH(bool, whole);
+        Frame.FitLines = fit;
+        TMDIChild* child = NewClock();
+        TLineStyle style = child->LineStyle(TMDIChild::LineName);
+        style.FontSize = 26;
+        style.Bold = true;
+        child->SetLineStyle(TMDIChild::LineName, style);
+        child->SetClockName(QStringLiteral("Ho Chi Minh City"));
+        child->widget()->resize(width, 180);
+        QCoreApplication::processEvents();
+
+        const QLabel* name = child->LabelName2;
+        const double shown = name->font().pointSizeF() / 26.0;
+        QVERIFY2(shown >= lowest - 0.01 && shown <= 1.0, qPrintable(QString::number(shown)));
+        if (lowest == 1.0)
+            QCOMPARE(shown, 1.0);
+        QCOMPARE(name->font().bold(), true);
+        const int textWidth = QFontMetrics(name->font()).horizontalAdvance(name->text());
+        QCOMPARE(textWidth <= name->width(), whole);
+        // What is stored never changes with the window.
+        QCOMPARE(child->LineStyle(TMDIChild::LineName).FontSize, 26);
+
+        // Room again: the stored font comes back.
+        child->widget()->resize(900, 180);
+        QCoreApplication::processEvents();
+        QCOMPARE(name->font().pointSize(), 26);
+    }
+
     void aServiceMissingIsRefused_data()
     {
         QTest::addColumn<int>("missing");

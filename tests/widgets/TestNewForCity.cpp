@@ -1,6 +1,7 @@
 #include "app/TCitySearchBox.h"
 #include "app/TMainForm.h"
 #include "clock/TMDIChild.h"
+#include "clock/TSunMark.h"
 #include "datetime/OffsetText.h"
 #include "dialogs/TZoneSearchField.h"
 #include "widgets/doubles/TFrameFixture.h"
@@ -76,6 +77,30 @@ private Q_SLOTS:
         QCOMPARE(made->windowTitle(), OffsetText(made->ClockData().OffsetTime));
         // Placed as File > New places a clock: one step on from the first.
         QVERIFY(made->pos() != clocks.back()->pos());
+    }
+
+    // A city's name is longer than a new clock's: the clock grows for it, in
+    // the name's own font, and the day/night mark sits beside it, not over it.
+    void theCitysWholeNameShows()
+    {
+        TFrameFixture f;
+        TMainForm& frame = f.MakeShown();
+        TZoneSearchField& field = OpenSearch(frame);
+        QTest::keyClicks(&field, u"saigon"_s);
+        field.Completer()->popup()->hide();
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(Clocks(frame).size(), 1);
+        TMDIChild* made = Clocks(frame).front();
+        QCOMPARE(made->ClockName(), u"Ho Chi Minh City"_s);
+        QCoreApplication::processEvents();
+
+        const QLabel* name = made->LabelName2;
+        QCOMPARE(name->font().pointSize(), made->LineStyle(TMDIChild::LineName).FontSize);
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->width());
+        const auto* mark = made->findChild<TSunMark*>();
+        QVERIFY(mark && mark->isVisible());
+        QVERIFY(!mark->geometry().intersects(name->geometry()));
+        QVERIFY(made->widget()->rect().contains(mark->geometry()));
     }
 
     void escapeMakesNothing_data()

@@ -5,6 +5,7 @@
 #include "dialogs/TForm3NumberBox.h"
 #include "dialogs/TZoneSearchField.h"
 #include "platform/locale/TIcuLocaleDatabase.h"
+#include "widgets/doubles/ModalAnswer.h"
 #include "widgets/doubles/TClockDoubles.h"
 #include "widgets/doubles/TFakeFontChooser.h"
 #include "widgets/doubles/TForm3Doubles.h"
@@ -98,18 +99,11 @@ class TestTimeZoneRow : public QObject {
     // is then ended with "Ok" (or "Cancel").
     void Edit(TMDIChild* Child, const std::function<void(TForm3&)>& Act, bool Ok = true)
     {
-        QObject scope;
-        std::function<void()> answer = [&] {
-            auto* form = qobject_cast<TForm3*>(QApplication::activeModalWidget());
-            if (!form) {
-                QTimer::singleShot(10, &scope, answer);
-                return;
-            }
-            Act(*form);
-            (Ok ? form->BtnOk3 : form->BtnCancel3)->click();
-        };
-        QTimer::singleShot(0, &scope, answer);
-        Child->EditItem2Click();
+        AnswerModal<TForm3>([&] { Child->EditItem2Click(); },
+                            [&](TForm3& Form) {
+                                Act(Form);
+                                (Ok ? Form.BtnOk3 : Form.BtnCancel3)->click();
+                            });
     }
 
 private Q_SLOTS:

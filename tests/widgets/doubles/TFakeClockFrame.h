@@ -13,6 +13,7 @@ public:
     QString Settings;
     LCID Locale = 1033;
     bool SaveFiles = true;
+    bool FitLines = true;
     QList<std::exception_ptr> Errors;
     TDataFileClaims Claims;
 
@@ -26,6 +27,7 @@ public:
     QString SettingsFolder() const override { return Settings; }
     LCID DefaultClockLocale() const override { return Locale; }
     bool ClocksSaveFiles() const override { return SaveFiles; }
+    bool FitsLines() const override { return FitLines; }
     void ReportClockError(std::exception_ptr Error) override { Errors.append(Error); }
     TDataFileClaims& DataFileClaims() override { return Claims; }
 };
