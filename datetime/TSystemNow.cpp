@@ -1,12 +1,12 @@
 #include "datetime/INowSource.h"
 
 #include "datetime/UnixTime.h"
+#include "datetime/ZoneChange.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
 
-#include <limits>
 
 #include <ctime>
 
@@ -65,11 +65,8 @@ TNowReading TSystemNow::Read() const
     const int offset = int(R.Local.tm_gmtoff);
     if (R.ZoneChecked || offset != ZoneSeconds_ || ms < ZoneFromMs_ || ms >= ZoneUntilMs_) {
         // Asking the tz database allocates: once per transition or zone check.
-        const QTimeZone::OffsetData next =
-            QTimeZone::systemTimeZone().nextTransition(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
         ZoneFromMs_ = ms;
-        ZoneUntilMs_ = next.atUtc.isValid() ? qMax(next.atUtc.toMSecsSinceEpoch(), ms + 1)
-                                            : std::numeric_limits<qint64>::max();
+        ZoneUntilMs_ = NextZoneChange(QTimeZone::systemTimeZone(), ms);
         ZoneSeconds_ = offset;
     }
     return {ms, offset, ZoneUntilMs_};
@@ -81,7 +78,5 @@ TNowReading TSystemNow::ReadAt(qint64 UtcMs) const
     // cost does not matter here.
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(UtcMs, Qt::UTC);
-    const QTimeZone::OffsetData next = zone.nextTransition(at);
-    return {UtcMs, zone.offsetFromUtc(at),
-            next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max()};
+    return {UtcMs, zone.offsetFromUtc(at), NextZoneChange(zone, UtcMs)};
 }

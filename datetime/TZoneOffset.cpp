@@ -1,5 +1,7 @@
 #include "datetime/TZoneOffset.h"
 
+#include "datetime/ZoneChange.h"
+
 #include <QDateTime>
 
 TZoneOffset::TZoneOffset(const QString& Id)
@@ -20,10 +22,8 @@ int TZoneOffset::LookUp(qint64 UtcMs)
 {
     const QDateTime At = QDateTime::fromMSecsSinceEpoch(UtcMs, Qt::UTC);
     Seconds_ = Zone_.offsetFromUtc(At);
-    const QTimeZone::OffsetData Next = Zone_.nextTransition(At);
     // A clock set back reads an earlier moment: that one looks up again.
     From_ = UtcMs;
-    Until_ = Next.atUtc.isValid() ? qMax(Next.atUtc.toMSecsSinceEpoch(), UtcMs + 1)
-                                  : std::numeric_limits<qint64>::max();
+    Until_ = NextZoneChange(Zone_, UtcMs);
     return Seconds_;
 }

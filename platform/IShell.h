@@ -21,6 +21,13 @@ struct TShellResult {
     static TShellResult Failure(int Code, int Error) { return {Code, Error}; }
 };
 
+// A settings page handed to the desktop: the program tried, empty when the
+// desktop has none, and how the start went.
+struct TSettingsOpening {
+    QString Program;
+    TShellResult Result;
+};
+
 // Outcome of moving a file to the trash: Error is the system's error number
 // of a failure; Aborted means the user or the desktop stopped it.
 struct TTrashResult {
@@ -53,8 +60,9 @@ public:
     // A file manager window on the item's folder with the item selected.
     virtual TShellResult ShowItemInFolder(const QString& Path) = 0;
 
-    // The desktop's date and time settings.
-    virtual TShellResult OpenDateTimeSettings() = 0;
+    // The desktop's date and time settings: the running desktop's own, else
+    // the first one installed.
+    virtual TSettingsOpening OpenDateTimeSettings() = 0;
 
     // The property sheet of a file; false when none can be shown.
     virtual bool ShowItemProperties(const QString& Path) = 0;

@@ -32,6 +32,7 @@ constexpr std::array SettingsPrograms{
     TSettingsProgram{"KDE", "kcmshell5", "clock"},
     TSettingsProgram{"KDE", "systemsettings", "kcm_clock"},
     TSettingsProgram{"XFCE", "xfce4-datetime-settings", nullptr},
+    TSettingsProgram{"XFCE", "time-admin", nullptr},
     TSettingsProgram{"MATE", "time-admin", nullptr},
     TSettingsProgram{"LXQt", "lxqt-admin-time", nullptr},
     TSettingsProgram{"Unity", "unity-control-center", "datetime"},
@@ -118,7 +119,7 @@ TShellResult TLinuxShell::ShowItemInFolder(const QString& Path)
     return OpenUrl(QUrl::fromLocalFile(QFileInfo(Path).absolutePath()));
 }
 
-TShellResult TLinuxShell::OpenDateTimeSettings()
+TSettingsOpening TLinuxShell::OpenDateTimeSettings()
 {
     const QStringList Desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const bool OwnDesktopOnly : {true, false}) {
@@ -131,10 +132,10 @@ TShellResult TLinuxShell::OpenDateTimeSettings()
             QStringList Arguments;
             if (Entry.Argument)
                 Arguments << QLatin1String(Entry.Argument);
-            return StartProgram(Program, Arguments);
+            return {Program, StartProgram(Program, Arguments)};
         }
     }
-    return TShellResult::Failure(ENOENT, ENOENT);
+    return {QString(), TShellResult::Failure(ENOENT, ENOENT)};
 }
 
 bool TLinuxShell::ShowItemProperties(const QString& Path)

@@ -10,7 +10,7 @@ public:
     TShellResult OpenUrl(const QUrl& Url) override;
     TShellResult StartProgram(const QString& Program, const QStringList& Arguments) override;
     TShellResult ShowItemInFolder(const QString& Path) override;
-    TShellResult OpenDateTimeSettings() override;
+    TSettingsOpening OpenDateTimeSettings() override;
     bool ShowItemProperties(const QString& Path) override;
     // Send To: $XDG_DATA_HOME/Thunar/sendto; desktop: the XDG desktop folder;
     // programs: $XDG_DATA_HOME/applications; start-up: $XDG_CONFIG_HOME/autostart.

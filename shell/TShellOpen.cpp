@@ -21,6 +21,7 @@ namespace {
 const QString HelpFileName = QStringLiteral("Pendulor.html");
 // Relative to the installation prefix; the install rules put the help there.
 const QString InstalledHelpFolder = QStringLiteral("share/pendulor");
+const QString LineBreak = QStringLiteral("\r\n");
 
 // "\"a \"\"b\"\"\"" -> "a \"b\"": a path the caller enclosed in quotes.
 QString Unquoted(const QString& Text)
@@ -53,6 +54,11 @@ bool IsAddress(const QString& Text)
     return Scheme.match(Text).hasMatch();
 }
 
+bool IsDateTimeSettings(const QString& AFile)
+{
+    return Unquoted(AFile).compare(TShellOpen::DateTimeSettingsAddress, Qt::CaseInsensitive) == 0;
+}
+
 bool IsProgramName(const QString& Name, QLatin1String Program)
 {
     return Name.compare(Program, Qt::CaseInsensitive) == 0;
@@ -64,7 +70,7 @@ TShellResult NotFound()
 }
 
 // "PATH::/NAME.htm": the help viewer's page address, opened as PATH#NAME.
-TShellResult OpenHelpPage(IShell& Shell, const QString& Param)
+QUrl HelpPageUrl(const QString& Param)
 {
     const QString Address = Unquoted(Param);
     const qsizetype Marker = Address.lastIndexOf(QStringLiteral("::/"));
@@ -77,7 +83,12 @@ TShellResult OpenHelpPage(IShell& Shell, const QString& Param)
         if (!Page.isEmpty())
             Url.setFragment(Page);
     }
-    return Shell.OpenUrl(Url);
+    return Url;
+}
+
+TShellResult OpenHelpPage(IShell& Shell, const QString& Param)
+{
+    return Shell.OpenUrl(HelpPageUrl(Param));
 }
 
 // A file the system can run: executable and beginning as a binary or a
@@ -141,8 +152,6 @@ TShellResult Dispatch(IShell& Shell, const QString& AFile, const QString& AParam
     const QString File = Unquoted(AFile);
     if (File.isEmpty())
         return NotFound();
-    if (File.compare(TShellOpen::DateTimeSettingsAddress, Qt::CaseInsensitive) == 0)
-        return Shell.OpenDateTimeSettings();
     if (const std::optional<TShellResult> Result = OpenWithClassicProgram(Shell, File, AParam))
         return *Result;
     if (IsAddress(File) && !QFileInfo::exists(File))
@@ -173,11 +182,55 @@ TShellOpen::TShellOpen(IShell& Shell, const TMessageDialogs& Dialogs, QString Ex
 
 void TShellOpen::MyShellExecuteOpen1(const QString& AFile, const QString& AParam) const
 {
+    // The settings address means nothing here: its report must not show it.
+    if (IsDateTimeSettings(AFile)) {
+        OpenDateTimeSettings();
+        return;
+    }
+    const TShellResult Result = Dispatch(Shell1, AFile, AParam);
+    if (!Result.Succeeded())
+        ReportOpenFailed(Result, AFile);
+}
+
+void TShellOpen::ReportOpenFailed(const TShellResult& Result, const QString& AFile) const
+{
+    Dialogs1.ShowFitted(QStringLiteral("Open Failed ") + QString::number(Result.Code) + LineBreak
+                        + SystemErrorText(Result.Error) + LineBreak + AFile);
+}
+
+void TShellOpen::OpenDateTimeSettings() const
+{
+    const TSettingsOpening Opening = Shell1.OpenDateTimeSettings();
+    if (Opening.Result.Succeeded())
+        return;
+    if (Opening.Program.isEmpty()) {
+        Dialogs1.ShowFitted(tr("No date and time settings were found on this desktop.") + LineBreak
+                            + tr("Set the date and time in your system's settings, or install your desktop's "
+                                 "settings (such as GNOME Settings or KDE System Settings)."));
+        return;
+    }
+    Dialogs1.ShowFitted(tr("The date and time settings could not be started: %1.")
+                            .arg(SystemErrorText(Opening.Result.Error))
+                        + LineBreak + Opening.Program);
+}
+
+void TShellOpen::OpenHelp(const QString& AFile, const QString& AParam, const QUrl& Help) const
+{
     const TShellResult Result = Dispatch(Shell1, AFile, AParam);
     if (Result.Succeeded())
         return;
-    Dialogs1.ShowFitted(QStringLiteral("Open Failed ") + QString::number(Result.Code) + QStringLiteral("\r\n")
-                        + SystemErrorText(Result.Error) + QStringLiteral("\r\n") + AFile);
+    // A help file that is missing has had its own report; what it was
+    // handed to says the rest.
+    if (!QFileInfo(Help.toLocalFile()).isFile()) {
+        ReportOpenFailed(Result, AFile);
+        return;
+    }
+    const QString Why = Result.Code == TShellResult::NoAssociationCode
+        ? tr("No web browser or other program is set up to show the help.")
+        : tr("The program to show the help could not be started: %1.").arg(SystemErrorText(Result.Error));
+    Dialogs1.ShowFitted(Why + LineBreak + tr("The help is the file:") + LineBreak + Help.toLocalFile() + LineBreak
+                        + tr("To read it, open this address in a web browser:") + LineBreak
+                        + Help.toString(QUrl::FullyEncoded));
 }
 
 QString TShellOpen::ClimbSearch1(const QString& AFile) const
@@ -201,7 +254,8 @@ QString TShellOpen::FindHelpFile(const QString& AFile) const
 void TShellOpen::OpenHelpTopic(const QString& PageReference) const
 {
     const QString Start = JoinPath(DirectoryPart(ExecutablePath1), HelpFileName);
-    MyShellExecuteOpen1(QStringLiteral("hh.exe"), FindHelpFile(Start) + PageReference);
+    const QString Param = FindHelpFile(Start) + PageReference;
+    OpenHelp(QStringLiteral("hh.exe"), Param, HelpPageUrl(Param));
 }
 
 void TShellOpen::ShowProperties(const QString& Path) const
@@ -213,7 +267,7 @@ void TShellOpen::ShowProperties(const QString& Path) const
 void TShellOpen::ShowHelp1Click() const
 {
     const QString Found = FindHelpFile(WithExtension(ExecutablePath1, QStringLiteral(".html")));
-    MyShellExecuteOpen1(Quoted(Found), QString());
+    OpenHelp(Quoted(Found), QString(), QUrl::fromLocalFile(Found));
 }
 
 void TShellOpen::Properties1Click() const
@@ -233,5 +287,5 @@ void TShellOpen::HomeSite1Click() const
 
 void TShellOpen::SetDateTime1Click() const
 {
-    MyShellExecuteOpen1(DateTimeSettingsAddress, QString());
+    OpenDateTimeSettings();
 }

@@ -2,14 +2,19 @@
 
 #include "shell/MessageDialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class IShell;
+struct TShellResult;
+class QUrl;
 
 // The frame's gateway for starting things through the desktop shell, the
 // help lookup and the Help menu commands built on them. Failures are
 // reported to the user here and never returned to the caller.
 class TShellOpen {
+    Q_DECLARE_TR_FUNCTIONS(TShellOpen)
+
 public:
     // Page references of the two help topics.
     static inline const QString DateFormatsTopic = QStringLiteral("::/20251023141847363.htm");
@@ -22,6 +27,9 @@ public:
     // Opens a document, folder, web address or settings address, or starts a
     // program with AParam as its parameters. AFile may be quoted.
     void MyShellExecuteOpen1(const QString& AFile, const QString& AParam) const;
+
+    // The desktop's date and time settings; when it has none, says so.
+    void OpenDateTimeSettings() const;
 
     // The help lookup: AFile's name in AFile's folder and every folder above.
     QString ClimbSearch1(const QString& AFile) const;
@@ -48,6 +56,11 @@ public:
     const TMessageDialogs& Dialogs() const { return Dialogs1; }
 
 private:
+    // Hands the help over as MyShellExecuteOpen1 does; when the help file is
+    // there but nothing shows it, says where it is and how to read it.
+    void OpenHelp(const QString& AFile, const QString& AParam, const QUrl& Help) const;
+    void ReportOpenFailed(const TShellResult& Result, const QString& AFile) const;
+
     IShell& Shell1;
     TMessageDialogs Dialogs1;
     QString ExecutablePath1;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <ctime>
 
+using namespace Qt::StringLiterals;
+
 // The PC's local time as the clocks read it.
 class TestSystemNow : public QObject {
     Q_OBJECT
@@ -57,6 +59,37 @@ private Q_SLOTS:
         QVERIFY(std::llabs(Reading.UtcMs - QDateTime::currentMSecsSinceEpoch()) < 2000);
         const double Days = UnixTime::ToDateTime(Reading.UtcMs + Reading.LocalOffsetSeconds * 1000LL);
         QVERIFY(std::fabs(Source.Now() - Days) < 2.0 / 86400);
+    }
+
+    // The PC's zone at and after the last transition its file lists; the
+    // expected values from Python's zoneinfo.
+    void readsPastTheListedTransitions_data()
+    {
+        QTest::addColumn<QByteArray>("Zone");
+        QTest::addColumn<QString>("At");
+        QTest::addColumn<int>("Seconds");
+        QTest::addColumn<QString>("Until");
+        QTest::newRow("New York at its last listed")
+            << QByteArray("America/New_York") << u"2037-11-01T06:00:00Z"_s << -18000 << u"2038-03-14T07:00:00Z"_s;
+        QTest::newRow("Sydney at its last listed")
+            << QByteArray("Australia/Sydney") << u"2037-10-03T16:00:00Z"_s << 39600 << u"2038-04-03T16:00:00Z"_s;
+        QTest::newRow("Lord Howe at 2038-01-19")
+            << QByteArray("Australia/Lord_Howe") << u"2038-01-19T03:14:07Z"_s << 39600 << u"2038-04-03T15:00:00Z"_s;
+    }
+
+    void readsPastTheListedTransitions()
+    {
+        QFETCH(QByteArray, Zone);
+        QFETCH(QString, At);
+        QFETCH(int, Seconds);
+        QFETCH(QString, Until);
+        qputenv("TZ", Zone);
+        tzset();
+        const qint64 at = QDateTime::fromString(At, Qt::ISODate).toMSecsSinceEpoch();
+        const TNowReading Reading = TSystemNow().ReadAt(at);
+        QCOMPARE(Reading.UtcMs, at);
+        QCOMPARE(Reading.LocalOffsetSeconds, Seconds);
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(Reading.LocalOffsetUntilMs, Qt::UTC).toString(Qt::ISODate), Until);
     }
 };
 

@@ -81,6 +81,87 @@ private Q_SLOTS:
         QVERIFY(Zone.HoldsUntil() >= Utc("2038-01-01T00:00:00Z"));
     }
 
+    // At and after the last transition a zone's file lists (2037, or the
+    // 2038-01-19T03:14:07Z end of 32-bit time) the zone follows its rule.
+    // Expected values from Python's zoneinfo; change 0: none ahead.
+    void pastTheListedTransitions_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<qint64>("at");
+        QTest::addColumn<int>("seconds"); // the offset at `at`
+        QTest::addColumn<qint64>("change"); // the next change of offset after `at`
+        QTest::addColumn<int>("after");     // the offset from then
+
+        const qint64 none = 0;
+        QTest::newRow("New York at its last listed")
+            << u"America/New_York"_s << Utc("2037-11-01T06:00:00Z") << -18000 << Utc("2038-03-14T07:00:00Z") << -14400;
+        QTest::newRow("New York a second before it")
+            << u"America/New_York"_s << Utc("2037-11-01T05:59:59Z") << -14400 << Utc("2037-11-01T06:00:00Z") << -18000;
+        QTest::newRow("New York a second after it")
+            << u"America/New_York"_s << Utc("2037-11-01T06:00:01Z") << -18000 << Utc("2038-03-14T07:00:00Z") << -14400;
+        QTest::newRow("New York well after")
+            << u"America/New_York"_s << Utc("2045-07-01T00:00:00Z") << -14400 << Utc("2045-11-05T06:00:00Z") << -18000;
+        QTest::newRow("London at its last listed")
+            << u"Europe/London"_s << Utc("2037-10-25T01:00:00Z") << 0 << Utc("2038-03-28T01:00:00Z") << 3600;
+        QTest::newRow("Sydney at its last listed (south)")
+            << u"Australia/Sydney"_s << Utc("2037-10-03T16:00:00Z") << 39600 << Utc("2038-04-03T16:00:00Z") << 36000;
+        QTest::newRow("Santiago a second before 2038-01-19")
+            << u"America/Santiago"_s << Utc("2038-01-19T03:14:06Z") << -10800 << Utc("2038-04-04T03:00:00Z") << -14400;
+        QTest::newRow("Santiago at 2038-01-19")
+            << u"America/Santiago"_s << Utc("2038-01-19T03:14:07Z") << -10800 << Utc("2038-04-04T03:00:00Z") << -14400;
+        QTest::newRow("Santiago a second after 2038-01-19")
+            << u"America/Santiago"_s << Utc("2038-01-19T03:14:08Z") << -10800 << Utc("2038-04-04T03:00:00Z") << -14400;
+        QTest::newRow("Lord Howe at 2038-01-19, half an hour")
+            << u"Australia/Lord_Howe"_s << Utc("2038-01-19T03:14:07Z") << 39600 << Utc("2038-04-03T15:00:00Z") << 37800;
+        QTest::newRow("Troll at 2038-01-19, two hours")
+            << u"Antarctica/Troll"_s << Utc("2038-01-19T03:14:07Z") << 0 << Utc("2038-03-28T01:00:00Z") << 7200;
+        QTest::newRow("Nuuk at 2038-01-19")
+            << u"America/Nuuk"_s << Utc("2038-01-19T03:14:07Z") << -7200 << Utc("2038-03-28T01:00:00Z") << -3600;
+        QTest::newRow("Sao Paulo at 2038-01-19, no daylight saving")
+            << u"America/Sao_Paulo"_s << Utc("2038-01-19T03:14:07Z") << -10800 << none << -10800;
+        QTest::newRow("Tokyo at 2038-01-19, no daylight saving")
+            << u"Asia/Tokyo"_s << Utc("2038-01-19T03:14:07Z") << 32400 << none << 32400;
+        QTest::newRow("Casablanca at its last listed, 2087")
+            << u"Africa/Casablanca"_s << Utc("2087-05-11T02:00:00Z") << 3600 << none << 3600;
+    }
+
+    void pastTheListedTransitions()
+    {
+        QFETCH(QString, zone);
+        QFETCH(qint64, at);
+        QFETCH(int, seconds);
+        QFETCH(qint64, change);
+        QFETCH(int, after);
+
+        TZoneOffset Zone(zone);
+        QVERIFY(Zone.IsKnown());
+        QCOMPARE(Zone.SecondsAt(at), seconds);
+        if (change == 0) {
+            // Nothing ahead: not woken for nothing, and right years on.
+            QVERIFY(Zone.HoldsUntil() >= at + 365 * UnixTime::MsPerDay);
+            QCOMPARE(Zone.SecondsAt(at + 10 * 365 * UnixTime::MsPerDay), after);
+            return;
+        }
+        // A clock running on wakes at the end of each period; a period may end
+        // early at a transition that keeps the offset, never after the change.
+        qint64 last = at;
+        for (int wakes = 0; Zone.HoldsUntil() < change; ++wakes) {
+            QVERIFY2(wakes < 3, "woken too often before the change");
+            const qint64 wake = Zone.HoldsUntil();
+            QVERIFY(wake > last);
+            QCOMPARE(Zone.SecondsAt(wake), seconds);
+            last = wake;
+        }
+        QCOMPARE(Zone.HoldsUntil(), change);
+        QCOMPARE(Zone.SecondsAt(change - 1), seconds);
+        QCOMPARE(Zone.SecondsAt(change), after);
+
+        // The time slider: a fresh zone landing on `at`, then moved past the change.
+        TZoneOffset Slider(zone);
+        QCOMPARE(Slider.SecondsAt(at), seconds);
+        QCOMPARE(Slider.SecondsAt(change + UnixTime::MsPerDay), after);
+    }
+
     void unknownZones_data()
     {
         QTest::addColumn<QString>("zone");

@@ -21,6 +21,7 @@
 #include <optional>
 
 using TKind = TFakeMessageBoxes::TKind;
+using namespace Qt::StringLiterals;
 
 // An executable in <tmp>/a/b/c, a recording shell and recording boxes.
 class TestShellOpen : public QObject {
@@ -334,12 +335,73 @@ private Q_SLOTS:
         QVERIFY(Boxes.Shown.isEmpty());
     }
 
-    void date_time_settings_missing_is_reported()
+    // In words, naming the program when there is one; never the address of
+    // another system's settings page.
+    void date_time_settings_failures_are_reported_in_words_data()
     {
-        Shell.Result = TShellResult::Failure(ENOENT, ENOENT);
-        Gateway().SetDateTime1Click();
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("byAddress"); // asked for through the settings address
+        QTest::addColumn<QString>("expected");
+        const QString None = QStringLiteral(
+            "No date and time settings were found on this desktop.\r\n"
+            "Set the date and time in your system's settings, or install your desktop's settings "
+            "(such as GNOME Settings or KDE System Settings).");
+        const QString Refused = QStringLiteral(
+            "The date and time settings could not be started: Permission denied.\r\n/usr/bin/time-admin");
+        QTest::newRow("none, from the menu") << QString() << false << None;
+        QTest::newRow("none, by the address") << QString() << true << None;
+        QTest::newRow("refused, from the menu") << u"/usr/bin/time-admin"_s << false << Refused;
+        QTest::newRow("refused, by the address") << u"/usr/bin/time-admin"_s << true << Refused;
+    }
+    void date_time_settings_failures_are_reported_in_words()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, byAddress);
+        QFETCH(QString, expected);
+        Shell.SettingsProgram = program;
+        Shell.Result = TShellResult::Failure(EACCES, EACCES);
+        if (byAddress)
+            Gateway().MyShellExecuteOpen1(TShellOpen::DateTimeSettingsAddress, QString());
+        else
+            Gateway().SetDateTime1Click();
+        QCOMPARE(OnlyCall(QStringLiteral("OpenDateTimeSettings")), QString());
+        QCOMPARE(Boxes.Texts(TKind::Fitted), QStringList{expected});
+    }
+
+    // A help file that is there but that nothing shows: which file, and how
+    // to read it by hand.
+    void help_not_shown_says_where_it_is_data()
+    {
+        QTest::addColumn<bool>("topic"); // the properties dialog's button, else Help > Help
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("why");
+        const QString NoBrowser = QStringLiteral("No web browser or other program is set up to show the help.");
+        QTest::newRow("menu, no browser") << false << int(TShellResult::NoAssociationCode) << NoBrowser;
+        QTest::newRow("topic, no browser") << true << int(TShellResult::NoAssociationCode) << NoBrowser;
+        QTest::newRow("topic, browser gone")
+            << true << ENOENT
+            << QStringLiteral("The program to show the help could not be started: No such file or directory.");
+    }
+    void help_not_shown_says_where_it_is()
+    {
+        QFETCH(bool, topic);
+        QFETCH(int, code);
+        QFETCH(QString, why);
+        QVERIFY(QDir(Root->path()).mkpath(QStringLiteral("a/b c")));
+        const QString Help = PutFile(QStringLiteral("a/b c/Pendulor.html"));
+        Shell.Result = TShellResult::Failure(code, code == ENOENT ? ENOENT : EOPNOTSUPP);
+        const TShellOpen G = TShellOpen(Shell, TMessageDialogs(Boxes, QStringLiteral("Pendulor")),
+                                        Path(QStringLiteral("a/b c/Pendulor")));
+        if (topic)
+            G.OpenHelpTopic(TShellOpen::TimeFormatsTopic);
+        else
+            G.ShowHelp1Click();
+        const QString Address = QStringLiteral("file://") + QString(Help).replace(u' ', u"%20"_s)
+            + (topic ? u"#20251023142213290"_s : QString());
+        QCOMPARE(Shell.Calls.size(), 1);
         QCOMPARE(Boxes.Texts(TKind::Fitted),
-                 QStringList{QStringLiteral("Open Failed 2\r\nNo such file or directory\r\nms-settings:dateandtime")});
+                 QStringList{why + u"\r\nThe help is the file:\r\n"_s + Help
+                             + u"\r\nTo read it, open this address in a web browser:\r\n"_s + Address});
     }
 
     void properties_of_the_executable()

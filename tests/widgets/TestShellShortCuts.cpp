@@ -7,6 +7,7 @@
 #include "shell/TShellShortCuts.h"
 #include "tests/widgets/doubles/TFakeMessageBoxes.h"
 #include "tests/widgets/doubles/TFakeShell.h"
+#include "tests/widgets/doubles/TScopedEnvironment.h"
 #include "tests/widgets/doubles/TSettableNow.h"
 
 #include <QDate>
@@ -94,27 +95,6 @@ QString KeyOf(const QString& Path, const QString& Key)
             return Line.mid(Key.size() + 1);
     return QStringLiteral("<no %1>").arg(Key);
 }
-
-// Sets environment variables for its lifetime and puts back what was there.
-class TScopedEnvironment {
-public:
-    TScopedEnvironment() = default;
-    TScopedEnvironment(const TScopedEnvironment&) = delete;
-    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
-    ~TScopedEnvironment()
-    {
-        for (auto Old = Saved.crbegin(); Old != Saved.crend(); ++Old)
-            Old->second.isNull() ? qunsetenv(Old->first) : qputenv(Old->first, Old->second);
-    }
-    void Set(const char* Name, const QString& Value)
-    {
-        Saved.emplace_back(Name, qEnvironmentVariableIsSet(Name) ? qgetenv(Name) : QByteArray());
-        Value.isNull() ? qunsetenv(Name) : qputenv(Name, Value.toUtf8());
-    }
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> Saved;
-};
 
 bool WriteFile(const QString& Path, const QByteArray& Bytes)
 {

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 TShellResult TFakeShell::OpenUrl(const QUrl& Url)
 {
     Calls.append({QStringLiteral("OpenUrl"), Url.toString(QUrl::FullyEncoded), {}});
@@ -27,10 +29,12 @@ TShellResult TFakeShell::ShowItemInFolder(const QString& Path)
     return Result;
 }
 
-TShellResult TFakeShell::OpenDateTimeSettings()
+TSettingsOpening TFakeShell::OpenDateTimeSettings()
 {
     Calls.append({QStringLiteral("OpenDateTimeSettings"), {}, {}});
-    return Result;
+    if (SettingsProgram.isEmpty())
+        return {QString(), TShellResult::Failure(ENOENT, ENOENT)};
+    return {SettingsProgram, Result};
 }
 
 bool TFakeShell::ShowItemProperties(const QString& Path)

@@ -21,7 +21,7 @@ public:
     TShellResult OpenUrl(const QUrl& Url) override;
     TShellResult StartProgram(const QString& Program, const QStringList& Arguments) override;
     TShellResult ShowItemInFolder(const QString& Path) override;
-    TShellResult OpenDateTimeSettings() override;
+    TSettingsOpening OpenDateTimeSettings() override;
     bool ShowItemProperties(const QString& Path) override;
     QString SpecialFolder(int FolderNumber) override;
     QStringList SystemFolders(int FolderNumber) override;
@@ -32,6 +32,7 @@ public:
 
     QList<TCall> Calls;
     TShellResult Result;              // answer of every hand-over
+    QString SettingsProgram = QStringLiteral("/usr/bin/date-time-settings"); // empty: the desktop has none
     bool PropertiesAvailable = true;  // answer of ShowItemProperties
     QMap<int, QString> Folders;       // answers of SpecialFolder; others are unknown
     QMap<int, QStringList> SystemFolderLists; // answers of SystemFolders; others have none
