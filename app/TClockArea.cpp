@@ -8,7 +8,8 @@ TClockArea::TClockArea(QWidget* Parent) : QMdiArea(Parent) {}
 
 QString TClockArea::EmptyHint()
 {
-    return QStringLiteral("No clocks yet: File > New (Ctrl+N) makes one, or drop clock files (.dat) here.");
+    return tr("No clocks yet: File > New for a City (Ctrl+Shift+N) makes a city's clock, File > New (Ctrl+N) "
+              "a plain one; or drop clock files (.dat) here.");
 }
 
 void TClockArea::paintEvent(QPaintEvent* Event)

@@ -714,10 +714,10 @@ bool TMDIChild::eventFilter(QObject* Watched, QEvent* Event)
 void TMDIChild::changeEvent(QEvent* Event)
 {
     // A line that keeps its own colour may hold a system colour, whose value
-    // depends on the style.
+    // depends on the style; the moment's mark is worked out on the style's ground.
     if (Event->type() == QEvent::PaletteChange) {
         for (TLine line : {LineName, LineDate, LineTime}) {
-            if (!LineData(line).seFont)
+            if (!LineData(line).seFont || (line == LineTime && MomentMark2))
                 ApplyLineColor(line);
         }
     }

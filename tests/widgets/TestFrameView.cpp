@@ -1,3 +1,4 @@
+#include "app/TClockArea.h"
 #include "app/TFormTabsBar.h"
 #include "app/TInAppWindowMenu.h"
 #include "app/TMainForm.h"
@@ -78,6 +79,7 @@ class TestFrameView : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void theEmptyFrameNamesTheCityClockFirst();
     void rotatePassesThePlaces_data();
     void rotatePassesThePlaces();
     void viewMarksFollowTheScreen();
@@ -102,6 +104,23 @@ private Q_SLOTS:
     void windowMenuOpensWithoutAltSpace();
     void viewCommandsAreEnabled();
 };
+
+// The hint of an empty frame names the commands as the menu has them: the
+// city's clock first, each with its key.
+void TestFrameView::theEmptyFrameNamesTheCityClockFirst()
+{
+    TFrameFixture f;
+    TMainForm& frame = f.MakeShown();
+    const auto named = [&](const char* Action) {
+        const QAction& a = FrameAction(frame, Action);
+        return QStringLiteral("File > %1 (%2)").arg(a.text().remove(u'&').remove(QStringLiteral("...")),
+                                       a.shortcut().toString(QKeySequence::NativeText));
+    };
+    const QString hint = TClockArea::EmptyHint();
+    const qsizetype city = hint.indexOf(named("FileNewCity1"));
+    const qsizetype plain = hint.indexOf(named("FileNew1"));
+    QVERIFY2(city >= 0 && plain > city, qPrintable(hint));
+}
 
 void TestFrameView::rotatePassesThePlaces_data()
 {

@@ -6,6 +6,7 @@
 #include "platform/TFontChooserDialog.h"
 #include "platform/TIconCachingStyle.h"
 #include "platform/TStyleService.h"
+#include "widgets/doubles/ContrastRatio.h"
 #include "widgets/doubles/TClockDoubles.h"
 
 #include <QApplication>
@@ -41,6 +42,31 @@ private Q_SLOTS:
                                  "Windows11 White Smoke", "Smokey Quartz Kamri", "Material Oxford Blue SE"})
             QVERIFY2(names.contains(QLatin1String(name)), name);
         QCOMPARE(Styles->ActiveStyleName(), QStringLiteral("Windows"));
+    }
+
+    // A style picked while a moment is shown: the time line's mark is worked
+    // out again on the new style's ground.
+    void theMomentMarkReadsOnEveryStylePickedMeanwhile()
+    {
+        TClockDoubles doubles;
+        QMdiArea area;
+        TClockServices services = doubles.Services();
+        services.Style = Styles.get();
+        auto* clock = new TMDIChild(services);
+        area.addSubWindow(clock);
+        clock->InitNewClock();
+        clock->show();
+        services.Ticker->ShowMoment({1'800'000'000'000, 0});
+        QStringList unreadable;
+        for (const QString& name : Styles->StyleNames()) {
+            Styles->ActivateStyle(name);
+            QCoreApplication::processEvents();
+            const QColor mark = clock->LabelTime2->palette().color(QPalette::WindowText);
+            if (Contrast(mark, Styles->ColorOf(clBtnFace)) < 3.0)
+                unreadable << name;
+        }
+        QCOMPARE(unreadable, QStringList());
+        services.Ticker->ShowNow();
     }
 
     void everyStyleActivatesWithItsOwnColours()

@@ -1,33 +1,12 @@
 #include "platform/StyleTable.h"
 #include "platform/TStyleService.h"
+#include "widgets/doubles/ContrastRatio.h"
 
 #include <QApplication>
 #include <QtTest>
 
 #include <cmath>
 #include <memory>
-
-namespace {
-
-// WCAG 2 relative luminance and contrast ratio.
-double Channel(int Value)
-{
-    const double c = Value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& C)
-{
-    return 0.2126 * Channel(C.red()) + 0.7152 * Channel(C.green()) + 0.0722 * Channel(C.blue());
-}
-
-double Contrast(const QColor& A, const QColor& B)
-{
-    const double a = Luminance(A), b = Luminance(B);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-} // namespace
 
 // Every style is legible: each text colour reads on the ground it is drawn on.
 class TestStyleContrast : public QObject {
