@@ -42,6 +42,11 @@ void TMainForm::TimeSlider1Click()
     if (!show)
         TimeStrip1->ResumeNow(); // a hidden slider shows nothing but now
     TimeStrip1->setVisible(show);
+    // A shown strip keeps up with now on the clocks' own wake-up.
+    if (show)
+        ClockTicker1->SetMinuteWatch([this](qint64) { TimeStrip1->MinutePassed(); });
+    else
+        ClockTicker1->SetMinuteWatch({});
     // The clock area changes height now, not at the next layout pass: the
     // clocks are arranged for the area they will have.
     centralWidget()->layout()->activate();

@@ -145,7 +145,16 @@ void TTimeStrip::RefreshShading()
 {
     const qint64 first = Shifted(Base_ ? *Base_ : BaseNow(), -StepsEachWay);
     ShadeSteps_ = Shades_ ? Shades_(first, Steps) : std::vector<TShade>();
+    ShadedFrom_ = first;
     Band_->update();
+}
+
+void TTimeStrip::MinutePassed()
+{
+    if (Base_)
+        Show(Moment());
+    else if (Shifted(BaseNow(), -StepsEachWay) != ShadedFrom_)
+        Show(std::nullopt);
 }
 
 bool TTimeStrip::eventFilter(QObject* Watched, QEvent* Event)

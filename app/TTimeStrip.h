@@ -35,6 +35,9 @@ public:
     void FocusSlider();
     // The clocks or their working hours changed: shade the track again.
     void RefreshShading();
+    // A minute of this PC's clock has passed: a moment's distance from now
+    // moves on; at now, the track follows now into a new quarter hour or day.
+    void MinutePassed();
 
 Q_SIGNALS:
     // The clocks are to show this instant; nullopt: now.
@@ -62,4 +65,5 @@ private:
     QPushButton* Copy_ = nullptr;
     std::optional<qint64> Base_; // the slider's middle; nullopt at now
     std::vector<TShade> ShadeSteps_;
+    qint64 ShadedFrom_ = 0; // the first quarter hour of ShadeSteps_
 };

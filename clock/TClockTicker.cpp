@@ -49,10 +49,8 @@ void TClockTicker::Remove(TMDIChild* Clock)
         Clocks_[place] = last;
         Index_[last.Clock] = place;
     }
-    if (Clocks_.empty()) {
-        Wake_->Disarm();
-        Deadline_ = NoDeadline;
-    }
+    if (Clocks_.empty())
+        Arm(NowMs()); // nothing to wake for but a minute watch
     // Otherwise the armed deadline may be the removed clock's: waking then
     // for nothing costs less than finding the next one now.
 }
@@ -88,6 +86,14 @@ void TClockTicker::ShowNow()
     TickAndArm(true, NowMs());
 }
 
+void TClockTicker::SetMinuteWatch(std::function<void(qint64)> Watch)
+{
+    MinuteWatch_ = std::move(Watch);
+    const qint64 now = NowMs();
+    NextMinute_ = MinuteWatch_ ? (now / 60000 + 1) * 60000 : NoDeadline;
+    Arm(now);
+}
+
 void TClockTicker::Stop()
 {
     Stopped_ = true;
@@ -109,7 +115,10 @@ qint64 TClockTicker::NowMs() const
 void TClockTicker::Woken(TWakeReason Reason)
 {
     // Deadlines worked out from the old time mean nothing after a set clock.
-    TickAndArm(Reason == TWakeReason::ClockSet, NowMs());
+    const bool set = Reason == TWakeReason::ClockSet;
+    if (set && MinuteWatch_)
+        NextMinute_ = AtOnce;
+    TickAndArm(set, NowMs());
 }
 
 void TClockTicker::TickAndArm(bool All, qint64 NowMs)
@@ -133,6 +142,10 @@ void TClockTicker::TickAndArm(bool All, qint64 NowMs)
                 first = std::current_exception();
         }
     }
+    if (MinuteWatch_ && NowMs >= NextMinute_) {
+        NextMinute_ = (NowMs / 60000 + 1) * 60000;
+        MinuteWatch_(NowMs);
+    }
     Arm(NowMs);
     if (first)
         std::rethrow_exception(first);
@@ -140,12 +153,12 @@ void TClockTicker::TickAndArm(bool All, qint64 NowMs)
 
 void TClockTicker::Arm(qint64 NowMs)
 {
-    if (Stopped_ || Clocks_.empty()) {
+    if (Stopped_ || (Clocks_.empty() && !MinuteWatch_)) {
         Wake_->Disarm();
         Deadline_ = NoDeadline;
         return;
     }
-    qint64 next = NoDeadline;
+    qint64 next = MinuteWatch_ ? NextMinute_ : NoDeadline;
     for (const TEntry& entry : Clocks_)
         next = std::min(next, entry.Due);
     Deadline_ = next;

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <limits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +54,12 @@ public:
     // The reading the clocks show: the chosen moment, or nullopt for now.
     const std::optional<TNowReading>& Moment() const { return Moment_; }
 
+    // Watch is called at every minute of this PC's clock (after the clocks
+    // due then have ticked), also while a moment is shown, until it is
+    // cleared: what follows now (a distance from now, the day) keeps up on
+    // the same wake-up as the clocks. No watch, no wake-ups of its own.
+    void SetMinuteWatch(std::function<void(qint64 NowMs)> Watch);
+
     // Stop: no wake-ups until Start, for tests and benchmarks that tick by hand.
     void Stop();
     void Start();
@@ -81,4 +88,6 @@ private:
     qint64 Deadline_ = NoDeadline;
     bool Stopped_ = false;
     std::optional<TNowReading> Moment_;
+    std::function<void(qint64)> MinuteWatch_;
+    qint64 NextMinute_ = NoDeadline; // the watch's next call
 };

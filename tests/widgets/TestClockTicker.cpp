@@ -154,6 +154,39 @@ private Q_SLOTS:
         QCOMPARE(fake.Wake->Deadline, At(13, 7, 10));
     }
 
+    // A watch of the minutes (the time strip's) wakes at each minute, also
+    // while a moment stands still and while no clock is there; without one,
+    // a moment has no wake-up at all.
+    void aMinuteWatchWakesAtEachMinute()
+    {
+        TTickerOnFake fake(Now);
+        TClockTicker& ticker = *fake.Ticker;
+        QList<qint64> calls;
+        ticker.SetMinuteWatch([&](qint64 NowMs) { calls.append(NowMs); });
+        QCOMPARE(Shown(fake.Wake->Deadline), Shown(At(13, 8, 0)));
+        TMDIChild* clock = NewClock(&ticker, nullptr, QStringLiteral("hh"));
+        ticker.ShowMoment({At(20, 0, 0), 0});
+        QVERIFY(ticker.IsActive());
+        QCOMPARE(Shown(fake.Wake->Deadline), Shown(At(13, 8, 0)));
+
+        Now.Set(Moment(13, 8, 0));
+        fake.Wake->Fire();
+        QCOMPARE(calls, QList<qint64>{At(13, 8, 0)});
+        QCOMPARE(Shown(fake.Wake->Deadline), Shown(At(13, 9, 0)));
+        QCOMPARE(clock->LabelTime2->text(), QStringLiteral("20")); // the moment stands
+
+        // A set clock calls the watch at once, whatever the minute.
+        Now.Set(Moment(11, 30, 30));
+        fake.Wake->Fire(TWakeReason::ClockSet);
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(Shown(fake.Wake->Deadline), Shown(At(11, 31, 0)));
+
+        ticker.SetMinuteWatch({});
+        QVERIFY(!ticker.IsActive());
+        delete clock;
+        QVERIFY(!ticker.IsActive());
+    }
+
     // Each wake-up is the earliest next change of all clocks, and ticks the
     // clocks whose change has come.
     void sleepsUntilTheEarliestChange()

@@ -156,6 +156,27 @@ private Q_SLOTS:
         QCOMPARE(frame.ClockWindows().first()->height(), tiledHeight);
     }
 
+    // An edited clock's hours or zone shade the track at once.
+    void anEditedClockShadesTheTrackAgain()
+    {
+        TFrameFixture f;
+        TMainForm& frame = f.MakeShown();
+        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        FrameAction(frame, "TimeSlider1").trigger();
+        QCoreApplication::processEvents();
+        QWidget* band = nullptr;
+        for (QWidget* w : frame.findChild<TTimeStrip*>()->findChildren<QWidget*>())
+            if (w->accessibleName().startsWith(u"Working hours"_s))
+                band = w;
+        QVERIFY(band);
+        const QImage before = band->grab().toImage();
+
+        TMDIChild* clock = frame.ClockWindows().first();
+        clock->SetTimeZone(u"America/New_York"_s);
+        Q_EMIT clock->Changed(); // as the properties dialog's "Ok" does
+        QTRY_VERIFY(band->grab().toImage() != before);
+    }
+
     void aMomentIsNeverSaved()
     {
         TFrameFixture f;

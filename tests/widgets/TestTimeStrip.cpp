@@ -46,6 +46,7 @@ private Q_SLOTS:
     void init()
     {
         Asked.clear();
+        Berlin.Set(Utc("2027-03-27T23:07:00Z"));
         Strip = std::make_unique<TTimeStrip>(Berlin, [this](qint64 First, int Steps) {
             Asked.append({First, Steps});
             return std::vector<TShade>(std::size_t(Steps), TShade::AllAwake);
@@ -124,6 +125,28 @@ private Q_SLOTS:
         QTest::keyClick(Slider(), Qt::Key_PageDown);
         QCOMPARE(Iso(Strip->Moment()), u"1976-12-10T23:00:00Z"_s);
         QCOMPARE(day->date(), QDate(1976, 12, 11)); // 00:00 in Berlin
+    }
+
+    // While a moment stands, its distance from now moves on at each minute;
+    // at now, the track and the day follow now past midnight.
+    void aMinuteKeepsTheStripTrue()
+    {
+        QTest::keyClick(Slider(), Qt::Key_PageUp); // 01:00 in Berlin, in 53 min
+        QVERIFY2(ReadOut().endsWith(u"in 53 min"_s), qPrintable(ReadOut()));
+        Berlin.Set(Utc("2027-03-27T23:27:00Z"));
+        Strip->MinutePassed();
+        QVERIFY2(ReadOut().endsWith(u"in 33 min"_s), qPrintable(ReadOut()));
+
+        QTest::keyClick(Slider(), Qt::Key_Home);
+        auto* day = Strip->findChild<QDateEdit*>(u"TimeSliderDay"_s);
+        QCOMPARE(day->date(), QDate(2027, 3, 28));
+        const qsizetype asked = Asked.size();
+        Strip->MinutePassed(); // the same quarter hour: nothing new
+        QCOMPARE(Asked.size(), asked);
+        Berlin.Set(Utc("2027-03-28T23:00:00Z")); // the next day at 01:00 CEST
+        Strip->MinutePassed();
+        QCOMPARE(day->date(), QDate(2027, 3, 29));
+        QCOMPARE(Iso(Asked.last().First), u"2027-03-26T23:00:00Z"_s);
     }
 
     void nowButtonAndShadingAtNow()
