@@ -109,6 +109,7 @@ TMainForm::TMainForm(const TFrameServices& Services, QWidget* Parent)
     CreateActions();
     CreateTabBar();
     CreateTimeStrip(layout);
+    CreateKeyboardPaths();
     for (QWidget* bar : {static_cast<QWidget*>(MainMenu1), static_cast<QWidget*>(FormTabsBar1),
                          static_cast<QWidget*>(FormTabsBar1->Tabs())})
         bar->installEventFilter(this);
@@ -229,6 +230,7 @@ void TMainForm::OpenClockFile(const QString& FileName)
         RefreshMomentShading();
         KeepClockSetSoon();
     });
+    connect(child, &TMDIChild::FocusLeft, this, [this, child](bool Forward) { PassFocus(child, Forward); });
     connect(child, &QObject::destroyed, this, [this] {
         UpdateLayoutActions();
         SyncTabs();

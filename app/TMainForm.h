@@ -218,6 +218,11 @@ private:
     void LoadSettings(const QString& FileName);
     void ApplyFrameSettings(const TFrameSettings& Settings);
     void SaveSettings(const QString& FileName);
+    // Keyboard paths (TMainFormKeys.cpp): Tab through strip and clocks,
+    // Ctrl+Tab's clock focused, F10 to the menu bar.
+    void CreateKeyboardPaths();
+    // The focus leaves From (null: the time strip) forwards or backwards.
+    void PassFocus(TMDIChild* From, bool Forward);
     // The menu bar, the context menu and every command's action, in one place.
     void CreateActions();
     void CreateLayoutActions();

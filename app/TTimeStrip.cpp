@@ -1,5 +1,7 @@
 #include "app/TTimeStrip.h"
 
+#include "app/TMomentSlider.h"
+
 #include "datetime/ChosenMoment.h"
 #include "datetime/INowSource.h"
 
@@ -73,7 +75,7 @@ TTimeStrip::TTimeStrip(const INowSource& Pc, TShadeSource Shades, QWidget* Paren
     : QWidget(Parent), Pc_(Pc), Shades_(std::move(Shades))
 {
     setObjectName(QStringLiteral("TimeStrip"));
-    Slider_ = new QSlider(Qt::Horizontal, this);
+    Slider_ = new TMomentSlider(this);
     Slider_->setObjectName(QStringLiteral("TimeSlider"));
     Slider_->setAccessibleName(QStringLiteral("Time slider"));
     Slider_->setRange(-StepsEachWay, StepsEachWay);
@@ -139,6 +141,30 @@ void TTimeStrip::ResumeNow()
 void TTimeStrip::FocusSlider()
 {
     Slider_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TTimeStrip::FocusEnd(bool First)
+{
+    (First ? static_cast<QWidget*>(Slider_) : Copy_)->setFocus(First ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool TTimeStrip::focusNextPrevChild(bool Next)
+{
+    // The strip's own order, then out to the clocks: the window's focus chain
+    // runs through the clock windows, which pass the focus back.
+    QList<QWidget*> controls;
+    for (QWidget* control : {static_cast<QWidget*>(Slider_), static_cast<QWidget*>(Day_),
+                             static_cast<QWidget*>(Now_), static_cast<QWidget*>(Copy_)})
+        if (control->isEnabled() && control->isVisible())
+            controls.append(control);
+    const qsizetype at = controls.indexOf(focusWidget());
+    const qsizetype next = at + (Next ? 1 : -1);
+    if (at < 0 || next < 0 || next >= controls.size()) {
+        Q_EMIT FocusLeft(Next);
+        return true;
+    }
+    controls[next]->setFocus(Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TTimeStrip::RefreshShading()
@@ -218,6 +244,9 @@ void TTimeStrip::Show(std::optional<qint64> Moment)
     }
     ReadOut_->setText(Moment ? LocalText(shown) + QStringLiteral(" · ") + DistanceText(*Moment, now)
                              : QStringLiteral("Now"));
+    Slider_->SetValueText(Moment ? tr("%1, %2", "the moment shown, its distance from now")
+                                       .arg(LocalText(shown), DistanceText(*Moment, now))
+                                 : tr("Now"));
     Now_->setEnabled(Moment.has_value());
     if (!Moment)
         RefreshShading();

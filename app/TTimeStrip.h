@@ -12,7 +12,7 @@ class INowSource;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class QSlider;
+class TMomentSlider;
 
 // The frame's time slider: a moment other than now for every clock. A slider
 // of quarter hours either side of a base instant, a day field to jump to any
@@ -33,6 +33,8 @@ public:
     void ResumeNow();
     // The slider takes the keyboard.
     void FocusSlider();
+    // The first (Forward) or the last of the strip's controls takes the keyboard.
+    void FocusEnd(bool First);
     // The clocks or their working hours changed: shade the track again.
     void RefreshShading();
     // A minute of this PC's clock has passed: a moment's distance from now
@@ -43,11 +45,15 @@ Q_SIGNALS:
     // The clocks are to show this instant; nullopt: now.
     void MomentChanged(std::optional<qint64> UtcMs);
     void CopyRequested();
+    // Tab past the last control or Shift+Tab before the first: the frame
+    // passes the focus on to the clocks.
+    void FocusLeft(bool Forward);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     // Back from a clock's properties dialog: its working hours may be new.
     void changeEvent(QEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     void SliderMoved(int Steps);
@@ -57,7 +63,7 @@ private:
 
     const INowSource& Pc_;
     TShadeSource Shades_;
-    QSlider* Slider_ = nullptr;
+    TMomentSlider* Slider_ = nullptr;
     QWidget* Band_ = nullptr; // the shading under the slider
     QDateEdit* Day_ = nullptr;
     QLabel* ReadOut_ = nullptr;

@@ -24,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -676,6 +677,26 @@ void TMDIChild::showEvent(QShowEvent* Event)
         Sized2 = true;
         resize(sizeHint());
     }
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent* Event)
+{
+    const bool plain = Event->modifiers() == Qt::NoModifier || Event->modifiers() == Qt::KeypadModifier;
+    if (plain && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
+        EditItem2Click();
+        return;
+    }
+    if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier) {
+        ContextMenu()->popup(Client2->mapToGlobal(Client2->rect().center()));
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(Event);
+}
+
+bool TMDIChild::focusNextPrevChild(bool Next)
+{
+    Q_EMIT FocusLeft(Next);
+    return true;
 }
 
 void TMDIChild::contextMenuEvent(QContextMenuEvent* Event)

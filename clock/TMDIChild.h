@@ -168,6 +168,9 @@ Q_SIGNALS:
     // The user changed the clock (an edit, a font, an alignment): what its
     // file holds and what the frame derives from it are due again.
     void Changed();
+    // Tab (Forward) or Shift+Tab on the clock: the frame passes the focus on,
+    // as the clock has no control of its own to take it.
+    void FocusLeft(bool Forward);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -175,6 +178,10 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    // Enter edits the clock; Shift+F10 opens its menu, for keyboards without
+    // a Menu key.
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
 public:
     static constexpr QSize InitialClientSize{244, 181};

@@ -1,6 +1,8 @@
 #include "app/TTimeStrip.h"
 #include "unit/doubles/TPcInZone.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QLabel>
@@ -147,6 +149,23 @@ private Q_SLOTS:
         Strip->MinutePassed();
         QCOMPARE(day->date(), QDate(2027, 3, 29));
         QCOMPARE(Iso(Asked.last().First), u"2027-03-26T23:00:00Z"_s);
+    }
+
+    // A screen reader hears the moment the slider shows and how far it is.
+    void theSliderReadsAsItsMoment()
+    {
+        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(Slider());
+        QVERIFY(slider && slider->valueInterface());
+        QCOMPARE(slider->text(QAccessible::Name), u"Time slider"_s);
+        QCOMPARE(slider->text(QAccessible::Value), u"Now"_s);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(Slider(), Qt::Key_Right); // an hour on: 01:00 in Berlin
+        // 2027-03-28T00:00Z is 01:00 CET, a Sunday; now is 00:07 CET.
+        QCOMPARE(slider->text(QAccessible::Value), u"Sun 28 Mar 2027 01:00, in 53 min"_s);
+        QCOMPARE(slider->valueInterface()->currentValue().toInt(), 4);
+        Berlin.Set(Utc("2027-03-27T23:00:00Z"));
+        Strip->MinutePassed();
+        QCOMPARE(slider->text(QAccessible::Value), u"Sun 28 Mar 2027 01:00, in 1 h"_s);
     }
 
     void nowButtonAndShadingAtNow()
