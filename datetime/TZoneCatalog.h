@@ -58,7 +58,9 @@ public:
     QString RowText(int Index, qint64 UtcMs);
 
     // Lower case without the accents of Latin, Greek and Cyrillic letters,
-    // "_" as a blank: the form both sides of a search are compared in.
+    // letters of their own spelt plainly (ł as l, ß as ss, æ as ae), without
+    // apostrophes (’ ' ` ´), "_" as a blank: the form both sides of a search
+    // are compared in.
     static QString Folded(QStringView Text);
 
 private:

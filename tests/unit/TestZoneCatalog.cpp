@@ -90,6 +90,17 @@ private Q_SLOTS:
         QTest::newRow("são paulo") << u"são paulo"_s << u"America/Sao_Paulo"_s << u"São Paulo"_s;
         QTest::newRow("sao paulo") << u"sao paulo"_s << u"America/Sao_Paulo"_s << u"São Paulo"_s;
         QTest::newRow("former id") << u"Asia/Calcutta"_s << u"Asia/Kolkata"_s << QString();
+        // Letters without a decomposition and apostrophes, typed plainly.
+        QTest::newRow("tromso") << u"tromso"_s << u"Europe/Oslo"_s << u"Tromsø"_s;
+        QTest::newRow("diyarbakir") << u"diyarbakir"_s << u"Europe/Istanbul"_s << u"Diyarbakır"_s;
+        QTest::newRow("lodz") << u"lodz"_s << u"Europe/Warsaw"_s << u"Lodz"_s;
+        QTest::newRow("łódź") << u"Łódź"_s << u"Europe/Warsaw"_s << u"Lodz"_s;
+        QTest::newRow("kazan: Russia's, not Turkey's smaller one") << u"kazan"_s << u"Europe/Moscow"_s << u"Kazan’"_s;
+        QTest::newRow("kazan'") << u"kazan'"_s << u"Europe/Moscow"_s << u"Kazan’"_s;
+        QTest::newRow("huaian") << u"huaian"_s << u"Asia/Shanghai"_s << u"Huai'an"_s;
+        QTest::newRow("huai’an") << u"huai’an"_s << u"Asia/Shanghai"_s << u"Huai'an"_s;
+        QTest::newRow("taian") << u"taian"_s << u"Asia/Shanghai"_s << u"Tai’an"_s;
+        QTest::newRow("tai`an") << u"tai`an"_s << u"Asia/Shanghai"_s << u"Tai’an"_s;
     }
 
     void citiesFirst()
@@ -103,6 +114,32 @@ private Q_SLOTS:
         QCOMPARE(Found[0] >= English.Size(), !name.isEmpty()); // a city, or a zone
         if (!name.isEmpty())
             QCOMPARE(English.Name(Found[0]), name);
+    }
+
+    void folded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("accents") << u"São Paulo"_s << u"sao paulo"_s;
+        QTest::newRow("dotless i") << u"Diyarbakır"_s << u"diyarbakir"_s;
+        QTest::newRow("dotted capital I") << u"İzmir"_s << u"izmir"_s;
+        QTest::newRow("l with stroke") << u"ŁÓDŹ"_s << u"lodz"_s;
+        QTest::newRow("o with stroke") << u"Tromsø"_s << u"tromso"_s;
+        QTest::newRow("d with stroke, eth") << u"Đà Nẵng Ðð"_s << u"da nang dd"_s;
+        QTest::newRow("sharp s, both cases") << u"Straße STRAẞE"_s << u"strasse strasse"_s;
+        QTest::newRow("ligatures") << u"Æbeltoft Œuvre"_s << u"aebeltoft oeuvre"_s;
+        QTest::newRow("thorn, h with stroke") << u"Þórshöfn Ħamrun"_s << u"thorshofn hamrun"_s;
+        QTest::newRow("apostrophes go") << u"Kazan’ Huai'an Oʼahu Ma`rib Ba´albek Xi‘an"_s
+                                        << u"kazan huaian oahu marib baalbek xian"_s;
+        QTest::newRow("underscore as a blank") << u"New_York"_s << u"new york"_s;
+        QTest::newRow("Cyrillic keeps its letters") << u"Казань Ёлки"_s << u"казань елки"_s;
+    }
+
+    void folded()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(TZoneCatalog::Folded(text), folded);
     }
 
     void citiesByPopulation()
