@@ -125,9 +125,11 @@ std::vector<TGeonamesCity> ReadGeonamesCities(const QString& Language)
             City.Latitude = Fields.Latitude;
             City.Longitude = Fields.Longitude;
             City.State = QString::fromUtf8(State);
+            City.StateCode = QString::fromUtf8(StateCode);
+            City.Id = QByteArray(Id).toUInt();
             if (!Local.isEmpty()) {
                 City.LocalName = Local.value(QByteArray(Id));
-                City.State = Local.value(QByteArray(CountryCode) + '.' + StateCode, City.State);
+                City.LocalState = Local.value(QByteArray(CountryCode) + '.' + StateCode);
             }
             if (*Id && Other.contains(Id))
                 City.OtherNames = Other.value(Id);
@@ -143,6 +145,8 @@ std::vector<TGeonamesCity> ReadGeonamesCities(const QString& Language)
         geonames_city_free(Raw);
         if (City.LocalName == City.Name)
             City.LocalName.clear();
+        if (City.LocalState == City.State)
+            City.LocalState.clear();
         Cities.push_back(std::move(City));
     }
     return Cities;

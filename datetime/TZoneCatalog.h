@@ -44,6 +44,9 @@ public:
     //  1. the start of a city's or a country's name;
     //  2. the start of a word of a name, of a zone's names or of its ids;
     //  3. anything else: a state, or any part of a name.
+    // "City, Country" or "City, State" (either in English or in the user's
+    // language, by a word's start, or by its code: "portland, or") looks for
+    // the city part among that country's or state's cities and zones only.
     // Ties go to the most people (a country or a zone: all the cities in its
     // zone), then by offset from UTC at UtcMs, then by name. A zone a city of
     // it already answers no worse is left out. An empty query lists every
@@ -72,6 +75,7 @@ private:
         QStringList Labels; // folded: ids, former ids, zone names, abbreviations
         TZoneOffset Offset;
         qint64 People = 0;
+        int Country = -1; // into Countries_
     };
     struct TCity {
         QString Name;
@@ -81,13 +85,23 @@ private:
         int Country = -1; // into Countries_
         quint32 People = 0;
     };
+    // A country or a state.
     struct TPlace {
-        QString Name;
-        QString Key; // folded
+        QString Name;      // in the user's language
+        QStringList Keys;  // folded names, in English and in the user's language
+        QStringList Codes; // folded codes, which count whole only ("us", "usa", "or")
+    };
+    // Which countries and states a "City, Country" query's qualifier names.
+    struct TWithin {
+        std::vector<bool> Countries;
+        std::vector<bool> States;
+        bool Any = false;
     };
 
     void AddZones(const QString& UserLocale);
     void AddCities(const std::vector<TGeonamesCity>& Cities, const QString& UserLocale);
+    int CountryOf(const QString& Code, const QString& UserLocale);
+    TWithin Within(QStringView Qualifier) const;
     int ZoneOf(int Index) const;
     QString Place(int Index) const;
 
@@ -96,4 +110,5 @@ private:
     std::vector<TPlace> States_;
     std::vector<TPlace> Countries_;
     QHash<QString, int> ZoneIndex_; // ids and former ids
+    QHash<QString, int> CountryIndex_; // ISO code into Countries_
 };

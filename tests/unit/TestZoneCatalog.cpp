@@ -23,6 +23,18 @@ private:
     TZoneCatalog English{u"en-US"_s};
     TZoneCatalog Japanese{u"ja-JP"_s};
 
+    static TGeonamesCity City(const QString& Name, const QString& State, const QString& Country, const QString& Zone,
+                              quint32 People)
+    {
+        TGeonamesCity C;
+        C.Name = Name;
+        C.State = State;
+        C.CountryCode = Country;
+        C.TimeZone = Zone;
+        C.Population = People;
+        return C;
+    }
+
     static QStringList Ids(TZoneCatalog& Catalog, const QString& Query)
     {
         QStringList Result;
@@ -142,6 +154,78 @@ private Q_SLOTS:
         QCOMPARE(TZoneCatalog::Folded(text), folded);
     }
 
+    // "City, Country" and "City, State" against the real data: the expected
+    // cities, states and countries as GeoNames lists them.
+    void narrowedByPlace_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("name"); // of the first row
+        QTest::addColumn<QString>("place"); // in every row
+
+        QTest::newRow("country") << false << u"kyiv, ukraine"_s << u"Europe/Kyiv"_s << u"Kyiv"_s << u"Ukraine"_s;
+        QTest::newRow("country, not the larger city elsewhere")
+            << false << u"hyderabad, pakistan"_s << u"Asia/Karachi"_s << u"Hyderābād"_s << u"Pakistan"_s;
+        QTest::newRow("no blank") << false << u"Hyderabad,Pakistan"_s << u"Asia/Karachi"_s << u"Hyderābād"_s
+                                  << u"Pakistan"_s;
+        QTest::newRow("state") << false << u"portland, oregon"_s << u"America/Los_Angeles"_s << u"Portland"_s
+                               << u"Oregon"_s;
+        QTest::newRow("state, a word of its name") << false << u"portland, maine"_s << u"America/New_York"_s
+                                                   << u"Portland"_s << u"Maine"_s;
+        QTest::newRow("state being typed") << false << u"portland, ore"_s << u"America/Los_Angeles"_s
+                                           << u"Portland"_s << u"Oregon"_s;
+        QTest::newRow("state code") << false << u"Portland, ME"_s << u"America/New_York"_s << u"Portland"_s
+                                    << u"Maine"_s;
+        QTest::newRow("state, the smaller namesake") << false << u"moscow, idaho"_s << u"America/Los_Angeles"_s
+                                                     << u"Moscow"_s << u"Idaho"_s;
+        QTest::newRow("country code") << false << u"paris, usa"_s << u"America/Chicago"_s << u"Paris"_s
+                                      << u"Texas"_s;
+        QTest::newRow("city being typed") << false << u"kaz, russia"_s << u"Europe/Moscow"_s << u"Kazan’"_s
+                                          << u"Russia"_s;
+        QTest::newRow("country in English, Japanese session")
+            << true << u"hyderabad, pakistan"_s << u"Asia/Karachi"_s << u"ハイデラバード"_s << u"パキスタン"_s;
+        QTest::newRow("country in Japanese") << true << u"hyderabad, パキスタン"_s << u"Asia/Karachi"_s
+                                             << u"ハイデラバード"_s << u"パキスタン"_s;
+        QTest::newRow("state in Japanese") << true << u"ポートランド, オレゴン"_s << u"America/Los_Angeles"_s
+                                           << u"ポートランド"_s << u"オレゴン州"_s;
+        QTest::newRow("state in English, Japanese session") << true << u"portland, oregon"_s
+                                                            << u"America/Los_Angeles"_s << u"ポートランド"_s
+                                                            << u"オレゴン州"_s;
+    }
+
+    void narrowedByPlace()
+    {
+        QFETCH(bool, japanese);
+        QFETCH(QString, query);
+        QFETCH(QString, zone);
+        QFETCH(QString, name);
+        QFETCH(QString, place);
+        TZoneCatalog& Catalog = japanese ? Japanese : English;
+        const QList<int> Found = Catalog.Search(query, January);
+        QVERIFY(!Found.isEmpty());
+        QCOMPARE(Catalog.Id(Found[0]), zone);
+        QCOMPARE(Catalog.Name(Found[0]), name);
+        for (const int Index : Found)
+            QVERIFY2(Catalog.RowText(Index, January).contains(place), qPrintable(Catalog.RowText(Index, January)));
+    }
+
+    void commaWithoutPlace_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name holding a comma") << u"Burgdorf, Hanover"_s << u"Burgdorf, Hanover"_s;
+        QTest::newRow("nothing after the comma yet") << u"kyiv, "_s << u"Kyiv"_s;
+        QTest::newRow("city, country: also a zone's") << u"tokyo, japan"_s << u"Tokyo"_s;
+    }
+
+    void commaWithoutPlace()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, name);
+        QCOMPARE(English.Name(English.Search(query, January).value(0)), name);
+    }
+
     void citiesByPopulation()
     {
         // Cities whose name starts with the query, the largest first (the
@@ -178,10 +262,11 @@ private Q_SLOTS:
     void fixtureRanksByClassThenPopulation()
     {
         std::vector<TGeonamesCity> Cities(4);
-        Cities[0] = {u"Springfield"_s, {}, {}, u"Illinois"_s, u"US"_s, u"America/Chicago"_s, 116000};
-        Cities[1] = {u"Springfield"_s, {}, {}, u"Missouri"_s, u"US"_s, u"America/Chicago"_s, 169000};
-        Cities[2] = {u"Springvale"_s, {}, {}, u"Victoria"_s, u"AU"_s, u"Australia/Melbourne"_s, 900000};
-        Cities[3] = {u"Old Spring"_s, {}, {u"Springtown"_s}, u"Nowhere"_s, u"US"_s, u"US/Eastern"_s, 20000};
+        Cities[0] = City(u"Springfield"_s, u"Illinois"_s, u"US"_s, u"America/Chicago"_s, 116000);
+        Cities[1] = City(u"Springfield"_s, u"Missouri"_s, u"US"_s, u"America/Chicago"_s, 169000);
+        Cities[2] = City(u"Springvale"_s, u"Victoria"_s, u"AU"_s, u"Australia/Melbourne"_s, 900000);
+        Cities[3] = City(u"Old Spring"_s, u"Nowhere"_s, u"US"_s, u"US/Eastern"_s, 20000);
+        Cities[3].OtherNames = {u"Springtown"_s};
         TZoneCatalog Catalog(u"en-US"_s, Cities);
         const QList<int> Found = Catalog.Search(u"springfield"_s, January);
         QCOMPARE(Found.size(), 2);
