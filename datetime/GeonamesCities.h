@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -25,3 +26,7 @@ struct TGeonamesCity {
 // Every city of libgeonames. Language: a BCP 47 name ("ja-JP"); names and
 // states are translated through libgeonames' own gettext catalogs.
 std::vector<TGeonamesCity> ReadGeonamesCities(const QString& Language);
+
+// A GeoNames id as libgeonames writes it ("2761369"); 0 for anything else,
+// such as the key of a state ("AT.09").
+quint32 ParseGeonamesId(QByteArrayView Text);

@@ -1,6 +1,7 @@
 #include "datetime/TZoneCatalog.h"
 
 #include "datetime/GeonamesCities.h"
+#include "datetime/NativeCityNames.h"
 #include "datetime/TzLinks.h"
 
 #include <QDateTime>
@@ -228,6 +229,63 @@ TZoneCatalog::TZoneCatalog(const QString& UserLocale, const std::vector<TGeoname
 {
     AddZones(UserLocale);
     AddCities(Cities, UserLocale);
+    StartNativeNames(UserLocale);
+}
+
+TZoneCatalog::~TZoneCatalog()
+{
+    StopNativeNames_ = true;
+}
+
+void TZoneCatalog::StartNativeNames(const QString& UserLocale)
+{
+    std::vector<QString> CodeOf(Countries_.size());
+    for (auto Code = CountryIndex_.cbegin(); Code != CountryIndex_.cend(); ++Code)
+        CodeOf[std::size_t(*Code)] = Code.key();
+    std::vector<TCityOrigin> Origins;
+    Origins.reserve(Cities_.size());
+    for (const TCity& City : Cities_)
+        Origins.push_back({City.Id, City.Country >= 0 ? CodeOf[std::size_t(City.Country)] : QString()});
+    // The user's own language is in already.
+    const QString Skip = OwnLanguage(UserLocale) ? UserLocale : QString();
+    auto Read = [this, Origins = std::move(Origins), Skip]() mutable {
+        std::vector<QString> Names = ReadNativeCityNames(Origins, Skip, StopNativeNames_);
+        Origins = {}; // the task is kept until the names are taken
+
+        // Folded here, off the searching thread: the search only adds them.
+        for (QString& Name : Names) {
+            if (!Name.isEmpty())
+                Name = Folded(Name);
+        }
+        return Names;
+    };
+    try {
+        NativeNames_ = std::async(std::launch::async, std::move(Read));
+    } catch (const std::system_error&) {
+        // No thread to spare: read them now.
+        std::promise<std::vector<QString>> Now;
+        Now.set_value(Read());
+        NativeNames_ = Now.get_future();
+    }
+}
+
+void TZoneCatalog::TakeNativeNames()
+{
+    if (!NativeNames_.valid() || NativeNames_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const std::vector<QString> Names = NativeNames_.get();
+    for (std::size_t c = 0; c < Names.size() && c < Cities_.size(); ++c) {
+        QStringList& Keys = Cities_[c].Keys;
+        if (!Names[c].isEmpty() && !Keys.contains(Names[c]))
+            Keys.append(Names[c]);
+    }
+}
+
+void TZoneCatalog::WaitForNativeNames()
+{
+    if (NativeNames_.valid())
+        NativeNames_.wait();
+    TakeNativeNames();
 }
 
 void TZoneCatalog::AddZones(const QString& UserLocale)
@@ -308,38 +366,58 @@ void TZoneCatalog::AddZones(const QString& UserLocale)
 void TZoneCatalog::AddCities(const std::vector<TGeonamesCity>& Cities, const QString& UserLocale)
 {
     QHash<QString, int> StateIndex;
+    // Cities come by country and most of a country's share a zone: the last
+    // lookup answers most.
+    QString LastZoneId;
+    int LastZone = -1;
+    const TGeonamesCity* Previous = nullptr;
+    int Country = -1;
+    int State = -1;
     Cities_.reserve(Cities.size());
     for (const TGeonamesCity& Each : Cities) {
-        const int Zone = ZoneIndex_.value(Each.TimeZone, -1);
+        if (Each.TimeZone != LastZoneId) {
+            LastZoneId = Each.TimeZone;
+            LastZone = ZoneIndex_.value(Each.TimeZone, -1);
+        }
+        const int Zone = LastZone;
         if (Zone < 0)
             continue; // a zone this system does not have
         TCity City;
         City.Zone = Zone;
         City.People = Each.Population;
+        City.Id = Each.Id;
         City.Name = Each.LocalName.isEmpty() ? Each.Name : Each.LocalName;
         AddKey(City.Keys, Each.Name);
         AddKey(City.Keys, Each.LocalName);
         for (const QString& Other : Each.OtherNames)
             AddKey(City.Keys, Other);
-        City.Country = CountryOf(Each.CountryCode, UserLocale);
-        if (!Each.State.isEmpty()) {
-            const QString StateKey = Each.CountryCode + u'|' + Each.State;
-            auto State = StateIndex.constFind(StateKey);
-            if (State == StateIndex.cend()) {
-                TPlace Place{Each.LocalState.isEmpty() ? Each.State : Each.LocalState, {}, {}};
-                AddKey(Place.Keys, Each.State);
-                AddKey(Place.Keys, Each.LocalState);
-                // Numeric codes ("40") mean nothing to a user.
-                if (std::any_of(Each.StateCode.begin(), Each.StateCode.end(), [](QChar C) { return C.isLetter(); }))
-                    AddKey(Place.Codes, Each.StateCode);
-                States_.push_back(std::move(Place));
-                State = StateIndex.insert(StateKey, int(States_.size() - 1));
-            }
-            City.State = *State;
+        const bool SamePlace = Previous && Previous->CountryCode == Each.CountryCode && Previous->State == Each.State;
+        if (!SamePlace) {
+            Country = CountryOf(Each.CountryCode, UserLocale);
+            State = Each.State.isEmpty() ? -1 : StateOf(Each, StateIndex);
         }
+        Previous = &Each;
+        City.Country = Country;
+        City.State = State;
         Zones_[std::size_t(Zone)].People += Each.Population;
         Cities_.push_back(std::move(City));
     }
+}
+
+int TZoneCatalog::StateOf(const TGeonamesCity& City, QHash<QString, int>& Index)
+{
+    const QString Key = City.CountryCode + u'|' + City.State;
+    const auto Known = Index.constFind(Key);
+    if (Known != Index.cend())
+        return *Known;
+    TPlace Place{City.LocalState.isEmpty() ? City.State : City.LocalState, {}, {}};
+    AddKey(Place.Keys, City.State);
+    AddKey(Place.Keys, City.LocalState);
+    // Numeric codes ("40") mean nothing to a user.
+    if (std::any_of(City.StateCode.begin(), City.StateCode.end(), [](QChar C) { return C.isLetter(); }))
+        AddKey(Place.Codes, City.StateCode);
+    States_.push_back(std::move(Place));
+    return *Index.insert(Key, int(States_.size() - 1));
 }
 
 int TZoneCatalog::CountryOf(const QString& Code, const QString& UserLocale)
@@ -399,6 +477,7 @@ int TZoneCatalog::Find(QStringView Id) const
 
 QList<int> TZoneCatalog::Search(QStringView Query, qint64 UtcMs)
 {
+    TakeNativeNames();
     const QString Wanted = Folded(Query.trimmed());
     // "Kyiv, Ukraine": the part after the last comma may name where to look.
     // The whole text is searched too: a few names hold a comma themselves.

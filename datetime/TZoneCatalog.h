@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <atomic>
+#include <future>
+#include <system_error>
 #include <vector>
 
 struct TGeonamesCity;
@@ -15,7 +18,10 @@ struct TGeonamesCity;
 // The zones of the system's tz database and the cities of the world as a
 // user looks for them: by city, state, country, zone name, abbreviation, id
 // or former id, in English and in the user's language (zone names from ICU,
-// rules from the system's database, cities from GeoNames).
+// rules from the system's database, cities from GeoNames). A city is also
+// found by its name in its own country's language (Wien, München, 東京):
+// those names are read in the background after the catalog is built, and
+// searches find them once they are in.
 //
 // An entry is a zone (0 .. Size() - 1) or a city (Size() .. Entries() - 1);
 // a city's zone is the zone it lies in.
@@ -26,6 +32,12 @@ public:
     explicit TZoneCatalog(const QString& UserLocale);
     // The same over the given cities only (tests; zones alone when empty).
     TZoneCatalog(const QString& UserLocale, const std::vector<TGeonamesCity>& Cities);
+    ~TZoneCatalog();
+    TZoneCatalog(const TZoneCatalog&) = delete;
+    TZoneCatalog& operator=(const TZoneCatalog&) = delete;
+
+    // Waits until the cities' names in their own languages are searched too.
+    void WaitForNativeNames();
 
     // Zones.
     qsizetype Size() const { return qsizetype(Zones_.size()); }
@@ -80,6 +92,7 @@ private:
     struct TCity {
         QString Name;
         QStringList Keys; // folded names
+        quint32 Id = 0;   // GeoNames'
         int Zone = 0;
         int State = -1;   // into States_
         int Country = -1; // into Countries_
@@ -101,7 +114,10 @@ private:
     void AddZones(const QString& UserLocale);
     void AddCities(const std::vector<TGeonamesCity>& Cities, const QString& UserLocale);
     int CountryOf(const QString& Code, const QString& UserLocale);
+    int StateOf(const TGeonamesCity& City, QHash<QString, int>& Index);
     TWithin Within(QStringView Qualifier) const;
+    void StartNativeNames(const QString& UserLocale);
+    void TakeNativeNames();
     int ZoneOf(int Index) const;
     QString Place(int Index) const;
 
@@ -111,4 +127,7 @@ private:
     std::vector<TPlace> Countries_;
     QHash<QString, int> ZoneIndex_; // ids and former ids
     QHash<QString, int> CountryIndex_; // ISO code into Countries_
+    // Declared before the reader, which stops early when told.
+    std::atomic<bool> StopNativeNames_{false};
+    std::future<std::vector<QString>> NativeNames_; // folded, by city
 };

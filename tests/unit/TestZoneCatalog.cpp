@@ -318,7 +318,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("zone");
-        QTest::newRow("city") << u"東京"_s << u"Asia/Tokyo"_s;
         QTest::newRow("country") << u"ドイツ"_s << u"Europe/Berlin"_s;
         QTest::newRow("zone name") << u"日本標準時"_s << u"Asia/Tokyo"_s;
         QTest::newRow("English still") << u"Tokyo"_s << u"Asia/Tokyo"_s;
@@ -331,6 +330,47 @@ private Q_SLOTS:
         QVERIFY(Ids(Japanese, query).contains(zone));
         if (!query.front().isLetter() || query.front().unicode() > 0x7F)
             QVERIFY(!Ids(English, query).contains(zone));
+    }
+
+    // A city by its name in its own country's language, in a session of
+    // another language (the names as GeoNames lists them).
+    void findsNativeNames_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("name"); // of the first row
+
+        QTest::newRow("München") << false << u"München"_s << u"Europe/Berlin"_s << u"Munich"_s;
+        QTest::newRow("munchen") << false << u"munchen"_s << u"Europe/Berlin"_s << u"Munich"_s;
+        QTest::newRow("Wien") << false << u"Wien"_s << u"Europe/Vienna"_s << u"Vienna"_s;
+        QTest::newRow("wien: Vienna, not Wiener Neustadt") << false << u"wien"_s << u"Europe/Vienna"_s
+                                                           << u"Vienna"_s;
+        QTest::newRow("Köln") << false << u"Köln"_s << u"Europe/Berlin"_s << u"Cologne"_s;
+        QTest::newRow("Warszawa") << false << u"Warszawa"_s << u"Europe/Warsaw"_s << u"Warsaw"_s;
+        QTest::newRow("Lisboa") << false << u"Lisboa"_s << u"Europe/Lisbon"_s << u"Lisbon"_s;
+        QTest::newRow("Москва") << false << u"Москва"_s << u"Europe/Moscow"_s << u"Moscow"_s;
+        QTest::newRow("東京") << false << u"東京"_s << u"Asia/Tokyo"_s << u"Tokyo"_s;
+        QTest::newRow("서울") << false << u"서울"_s << u"Asia/Seoul"_s << u"Seoul"_s;
+        QTest::newRow("native name with a country") << false << u"wien, austria"_s << u"Europe/Vienna"_s
+                                                    << u"Vienna"_s;
+        QTest::newRow("Japanese session: wien") << true << u"wien"_s << u"Europe/Vienna"_s << u"Vienna"_s;
+        QTest::newRow("Japanese session: münchen") << true << u"münchen"_s << u"Europe/Berlin"_s << u"ミュンヘン"_s;
+        QTest::newRow("Japanese session: Москва") << true << u"Москва"_s << u"Europe/Moscow"_s << u"モスクワ"_s;
+    }
+
+    void findsNativeNames()
+    {
+        QFETCH(bool, japanese);
+        QFETCH(QString, query);
+        QFETCH(QString, zone);
+        QFETCH(QString, name);
+        TZoneCatalog& Catalog = japanese ? Japanese : English;
+        Catalog.WaitForNativeNames();
+        const QList<int> Found = Catalog.Search(query, January);
+        QVERIFY(!Found.isEmpty());
+        QCOMPARE(Catalog.Id(Found[0]), zone);
+        QCOMPARE(Catalog.Name(Found[0]), name);
     }
 
     void nothingForNonsense()
