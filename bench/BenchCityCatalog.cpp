@@ -1,10 +1,12 @@
 // The city catalog against the zones-only catalog (the zone search before
 // cities) and against itself without the cities' names in their own
-// countries' languages, in one run: building it, the first search, one
-// keystroke's search, the rows a keystroke shows, and the memory each adds.
+// countries' languages, in one run: building it, the first search (also
+// when the build was started as the box opened), one keystroke's search,
+// the rows a keystroke shows, and the memory each adds.
 #include "datetime/GeonamesCities.h"
 #include "datetime/NativeCityNames.h"
 #include "datetime/TZoneCatalog.h"
+#include "datetime/TZoneCatalogSource.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,7 +15,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -89,6 +93,28 @@ void BM_FirstSearch(benchmark::State& State)
         State.PauseTiming(); // the user waits neither for the reader's end nor for the clean-up
         Catalog->WaitForNativeNames();
         Catalog.reset();
+        State.ResumeTiming();
+    }
+    State.SetLabel(Language.toStdString());
+}
+
+// The same when the box started the build as it opened and the first key
+// comes 200 ms later (a quick typist): what is left of the build, and the
+// search.
+void BM_FirstSearchPrepared(benchmark::State& State)
+{
+    const QString& Language = Languages[State.range(0)];
+    const qint64 Now = QDateTime::currentMSecsSinceEpoch();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Source = std::make_unique<TZoneCatalogSource>([&Language] { return Language; });
+        Source->Prepare();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(Source->Catalog().Search(QStringLiteral("w"), Now).constData());
+        State.PauseTiming();
+        Source->Catalog().WaitForNativeNames();
+        Source.reset();
         State.ResumeTiming();
     }
     State.SetLabel(Language.toStdString());
@@ -189,6 +215,7 @@ BENCHMARK(BM_Build)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstSearchPrepared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadCities)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadNativeNames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Keystroke)->Arg(ZonesOnly)->Arg(Cities)->Arg(NativeNames)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
