@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <future>
-#include <system_error>
 #include <vector>
 
 struct TGeonamesCity;
@@ -127,7 +126,8 @@ private:
     std::vector<TPlace> Countries_;
     QHash<QString, int> ZoneIndex_; // ids and former ids
     QHash<QString, int> CountryIndex_; // ISO code into Countries_
-    // Declared before the reader, which stops early when told.
+    // Read by the reader's thread until the future below is gone: declared
+    // first, so it goes last.
     std::atomic<bool> StopNativeNames_{false};
     std::future<std::vector<QString>> NativeNames_; // folded, by city
 };
