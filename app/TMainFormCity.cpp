@@ -2,6 +2,7 @@
 #include "app/TCitySearchBox.h"
 #include "app/TMainForm.h"
 #include "clock/TMDIChild.h"
+#include "datetime/TZoneCatalogSource.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,8 @@ void TMainForm::FileNewCity1Execute()
         CitySearch1 = new TCitySearchBox(ZoneCatalogs_, MdiArea1);
         connect(CitySearch1, &TCitySearchBox::CityPicked, this, &TMainForm::NewClockForCity);
     }
+    // Built while the user starts typing, not at the first key.
+    ZoneCatalogs_->Prepare();
     CitySearch1->Open();
 }
 

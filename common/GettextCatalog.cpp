@@ -12,19 +12,19 @@ constexpr quint32 MoMagic = 0x950412de;
 
 } // namespace
 
-QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path)
+bool ForEachGettextMessage(const QString& Path,
+                           const std::function<void(QByteArrayView Id, QByteArrayView Text)>& Visit)
 {
-    QHash<QByteArray, QString> Result;
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
-        return Result;
+        return false;
     const QByteArray Data = File.readAll();
     if (Data.size() < 20)
-        return Result;
+        return false;
     const auto* Bytes = reinterpret_cast<const uchar*>(Data.constData());
     const bool Little = qFromLittleEndian<quint32>(Bytes) == MoMagic;
     if (!Little && qFromBigEndian<quint32>(Bytes) != MoMagic)
-        return Result;
+        return false;
     const auto Word = [&](qsizetype At) -> quint32 {
         return Little ? qFromLittleEndian<quint32>(Bytes + At) : qFromBigEndian<quint32>(Bytes + At);
     };
@@ -33,24 +33,32 @@ QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path)
     const quint64 Translations = Word(16);
     const quint64 Size = quint64(Data.size());
     if (Originals + 8ull * Count > Size || Translations + 8ull * Count > Size)
-        return Result;
+        return false;
     // A string of the table at Table, entry i, when it lies inside the file.
-    const auto Text = [&](quint64 Table, quint32 i, QByteArray& Out) {
+    const auto Text = [&](quint64 Table, quint32 i, QByteArrayView& Out) {
         const quint64 Length = Word(qsizetype(Table + 8ull * i));
         const quint64 Offset = Word(qsizetype(Table + 8ull * i + 4));
         if (Offset + Length > Size)
             return false;
-        Out = QByteArray(Data.constData() + Offset, qsizetype(Length));
+        Out = QByteArrayView(Data.constData() + Offset, qsizetype(Length));
         return true;
     };
-    Result.reserve(Count);
-    QByteArray Original;
-    QByteArray Translation;
+    QByteArrayView Original;
+    QByteArrayView Translation;
     for (quint32 i = 0; i < Count; ++i) {
         if (!Text(Originals, i, Original) || !Text(Translations, i, Translation) || Original.isEmpty())
             continue; // the empty id holds the catalog's header
-        Result.insert(Original, QString::fromUtf8(Translation));
+        Visit(Original, Translation);
     }
+    return true;
+}
+
+QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path)
+{
+    QHash<QByteArray, QString> Result;
+    ForEachGettextMessage(Path, [&Result](QByteArrayView Id, QByteArrayView Text) {
+        Result.insert(Id.toByteArray(), QString::fromUtf8(Text));
+    });
     return Result;
 }
 

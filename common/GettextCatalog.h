@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The translations of a gettext message catalog (.mo), read whole: message
 // id to translated text. A missing or malformed file gives an empty table,
 // so callers fall back to the untranslated text.
 QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path);
+
+// Each message of the catalog at Path in turn, as raw UTF-8, for a reader
+// that keeps only a few of them. False when the file is missing or is no
+// catalog; entries that point outside the file are skipped.
+bool ForEachGettextMessage(const QString& Path,
+                           const std::function<void(QByteArrayView Id, QByteArrayView Text)>& Visit);
 
 // The .mo files of Domain that may hold Language (a BCP 47 name such as
 // "pt-BR"), most specific first: "pt_BR", then "pt". Only files that exist,

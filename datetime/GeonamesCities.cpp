@@ -84,22 +84,71 @@ bool ReadSerialised(GeonamesCity* City, TCityFields& Fields)
     return true;
 }
 
-QHash<QByteArray, QString> Translations(const QString& Language)
+// libgeonames' translations of one language: cities by id, states by
+// "country.state" ("US.OR").
+struct TTranslations {
+    QHash<quint32, QString> Cities;
+    QHash<QByteArray, QString> States;
+};
+
+TTranslations Translations(const QString& Language)
 {
+    TTranslations Result;
     if (Language.isEmpty() || Language.startsWith(u"en"))
-        return {};
+        return Result;
     const QStringList Paths = GettextCatalogPaths(QStringLiteral("geonames"), Language);
-    return Paths.isEmpty() ? QHash<QByteArray, QString>() : ReadGettextCatalog(Paths.front());
+    if (Paths.isEmpty())
+        return Result;
+    ForEachGettextMessage(Paths.front(), [&Result](QByteArrayView Id, QByteArrayView Text) {
+        if (const quint32 City = ParseGeonamesId(Id))
+            Result.Cities.insert(City, QString::fromUtf8(Text));
+        else
+            Result.States.insert(Id.toByteArray(), QString::fromUtf8(Text));
+    });
+    return Result;
 }
+
+// The same text as the last city's shares its string: cities come by
+// country, and most of a country's share their zone and many their state.
+class TRepeated {
+public:
+    const QString& Of(const char* Text)
+    {
+        if (Last_ != Text) {
+            Last_ = Text;
+            Value_ = QString::fromUtf8(Last_);
+        }
+        return Value_;
+    }
+
+private:
+    QByteArray Last_;
+    QString Value_;
+};
 
 } // namespace
 
+quint32 ParseGeonamesId(QByteArrayView Text)
+{
+    if (Text.isEmpty() || Text.size() > 9)
+        return 0;
+    quint32 Id = 0;
+    for (const char Digit : Text) {
+        if (Digit < '0' || Digit > '9')
+            return 0;
+        Id = Id * 10 + quint32(Digit - '0');
+    }
+    return Id;
+}
+
 std::vector<TGeonamesCity> ReadGeonamesCities(const QString& Language)
 {
-    const QHash<QByteArray, QString> Local = Translations(Language);
-    QHash<QByteArray, QStringList> Other;
+    const TTranslations Local = Translations(Language);
+    QHash<quint32, QStringList> Other;
     for (const TOtherName& Each : OtherNames)
-        Other[Each.GeonameId].append(QString::fromUtf8(Each.Name));
+        Other[ParseGeonamesId(Each.GeonameId)].append(QString::fromUtf8(Each.Name));
+    TRepeated States, StateCodes, CountryCodes, Zones;
+    QString LastCountry, LastStateCode, LocalState;
 
     std::vector<TGeonamesCity> Cities;
     const int Count = geonames_get_n_cities();
@@ -119,18 +168,27 @@ std::vector<TGeonamesCity> ReadGeonamesCities(const QString& Language)
         if (Known) {
             const auto& [Id, Name, StateCode, State, CountryCode, Country, Zone] = Fields.Text;
             City.Name = QString::fromUtf8(Name);
-            City.CountryCode = QString::fromLatin1(CountryCode);
-            City.TimeZone = QString::fromLatin1(Zone);
+            City.CountryCode = CountryCodes.Of(CountryCode);
+            City.TimeZone = Zones.Of(Zone);
             City.Population = Fields.Population;
             City.Latitude = Fields.Latitude;
             City.Longitude = Fields.Longitude;
-            City.State = QString::fromUtf8(State);
-            if (!Local.isEmpty()) {
-                City.LocalName = Local.value(QByteArray(Id));
-                City.State = Local.value(QByteArray(CountryCode) + '.' + StateCode, City.State);
+            City.State = States.Of(State);
+            City.StateCode = StateCodes.Of(StateCode);
+            City.Id = ParseGeonamesId(Id);
+            if (!Local.Cities.isEmpty())
+                City.LocalName = Local.Cities.value(City.Id);
+            if (!Local.States.isEmpty()) {
+                // The texts are shared while the state stays the same.
+                if (!City.CountryCode.isSharedWith(LastCountry) || !City.StateCode.isSharedWith(LastStateCode)) {
+                    LastCountry = City.CountryCode;
+                    LastStateCode = City.StateCode;
+                    LocalState = Local.States.value(QByteArray(CountryCode) + '.' + StateCode);
+                }
+                City.LocalState = LocalState;
             }
-            if (*Id && Other.contains(Id))
-                City.OtherNames = Other.value(Id);
+            if (City.Id)
+                City.OtherNames = Other.value(City.Id);
         } else {
             City.Name = QString::fromUtf8(geonames_city_get_name(Raw));
             City.State = QString::fromUtf8(geonames_city_get_state(Raw));
@@ -143,6 +201,8 @@ std::vector<TGeonamesCity> ReadGeonamesCities(const QString& Language)
         geonames_city_free(Raw);
         if (City.LocalName == City.Name)
             City.LocalName.clear();
+        if (City.LocalState == City.State)
+            City.LocalState.clear();
         Cities.push_back(std::move(City));
     }
     return Cities;

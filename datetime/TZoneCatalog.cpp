@@ -142,30 +142,6 @@ void AddKey(QStringList& Keys, const QString& Text)
 
 } // namespace
 
-QString TZoneCatalog::Folded(QStringView Text)
-{
-    // Most names are plain ASCII: no decomposition needed.
-    const bool Ascii = std::all_of(Text.begin(), Text.end(), [](QChar C) { return C.unicode() < 0x80; });
-    if (Ascii) {
-        QString Result = Text.toString().toLower();
-        Result.replace(u'_', u' ');
-        return Result;
-    }
-    const QString Decomposed = Text.toString().normalized(QString::NormalizationForm_D);
-    QString Result;
-    Result.reserve(Decomposed.size());
-    QChar Base;
-    for (const QChar C : Decomposed) {
-        // Accents of the alphabets (é, ü, ø) go; the voicing marks of kana
-        // and other scripts' marks tell words apart and stay.
-        if (C.category() == QChar::Mark_NonSpacing && Base.unicode() < 0x0530)
-            continue;
-        Base = C;
-        Result.append(C == u'_' ? QChar(u' ') : C);
-    }
-    return Result.toCaseFolded();
-}
-
 TZoneCatalog::TZoneCatalog(const QString& UserLocale)
     : TZoneCatalog(UserLocale, ReadGeonamesCities(UserLocale))
 {
@@ -175,6 +151,7 @@ TZoneCatalog::TZoneCatalog(const QString& UserLocale, const std::vector<TGeoname
 {
     AddZones(UserLocale);
     AddCities(Cities, UserLocale);
+    StartNativeNames(UserLocale);
 }
 
 void TZoneCatalog::AddZones(const QString& UserLocale)
@@ -236,6 +213,8 @@ void TZoneCatalog::AddZones(const QString& UserLocale)
             if (!Abbreviation.isEmpty() && Abbreviation[0].isLetter())
                 AddKey(Zone.Labels, Abbreviation);
         }
+        if (!Territory.isEmpty())
+            Zone.Country = CountryOf(Territory, UserLocale);
         ZoneIndex_.insert(Zone.Id, int(Zones_.size()));
         Zones_.push_back(std::move(Zone));
     }
@@ -252,42 +231,99 @@ void TZoneCatalog::AddZones(const QString& UserLocale)
 
 void TZoneCatalog::AddCities(const std::vector<TGeonamesCity>& Cities, const QString& UserLocale)
 {
-    const icu::Locale Language = OwnLanguage(UserLocale) ? IcuLocale(UserLocale) : icu::Locale::getEnglish();
-    QHash<QString, int> CountryIndex;
     QHash<QString, int> StateIndex;
+    // Cities come by country and most of a country's share a zone: the last
+    // lookup answers most.
+    QString LastZoneId;
+    int LastZone = -1;
+    const TGeonamesCity* Previous = nullptr;
+    int Country = -1;
+    int State = -1;
     Cities_.reserve(Cities.size());
     for (const TGeonamesCity& Each : Cities) {
-        const int Zone = ZoneIndex_.value(Each.TimeZone, -1);
+        if (Each.TimeZone != LastZoneId) {
+            LastZoneId = Each.TimeZone;
+            LastZone = ZoneIndex_.value(Each.TimeZone, -1);
+        }
+        const int Zone = LastZone;
         if (Zone < 0)
             continue; // a zone this system does not have
         TCity City;
         City.Zone = Zone;
         City.People = Each.Population;
+        City.Id = Each.Id;
         City.Name = Each.LocalName.isEmpty() ? Each.Name : Each.LocalName;
         AddKey(City.Keys, Each.Name);
         AddKey(City.Keys, Each.LocalName);
         for (const QString& Other : Each.OtherNames)
             AddKey(City.Keys, Other);
-
-        auto Country = CountryIndex.constFind(Each.CountryCode);
-        if (Country == CountryIndex.cend()) {
-            QString Name = CountryName(Each.CountryCode, Language);
-            Countries_.push_back({Name, Folded(Name)});
-            Country = CountryIndex.insert(Each.CountryCode, int(Countries_.size() - 1));
+        const bool SamePlace = Previous && Previous->CountryCode == Each.CountryCode && Previous->State == Each.State;
+        if (!SamePlace) {
+            Country = CountryOf(Each.CountryCode, UserLocale);
+            State = Each.State.isEmpty() ? -1 : StateOf(Each, StateIndex);
         }
-        City.Country = *Country;
-        if (!Each.State.isEmpty()) {
-            const QString StateKey = Each.CountryCode + u'|' + Each.State;
-            auto State = StateIndex.constFind(StateKey);
-            if (State == StateIndex.cend()) {
-                States_.push_back({Each.State, Folded(Each.State)});
-                State = StateIndex.insert(StateKey, int(States_.size() - 1));
-            }
-            City.State = *State;
-        }
+        Previous = &Each;
+        City.Country = Country;
+        City.State = State;
         Zones_[std::size_t(Zone)].People += Each.Population;
         Cities_.push_back(std::move(City));
     }
+}
+
+int TZoneCatalog::StateOf(const TGeonamesCity& City, QHash<QString, int>& Index)
+{
+    const QString Key = City.CountryCode + u'|' + City.State;
+    const auto Known = Index.constFind(Key);
+    if (Known != Index.cend())
+        return *Known;
+    TPlace Place{City.LocalState.isEmpty() ? City.State : City.LocalState, {}, {}};
+    AddKey(Place.Keys, City.State);
+    AddKey(Place.Keys, City.LocalState);
+    // Numeric codes ("40") mean nothing to a user.
+    if (std::any_of(City.StateCode.begin(), City.StateCode.end(), [](QChar C) { return C.isLetter(); }))
+        AddKey(Place.Codes, City.StateCode);
+    States_.push_back(std::move(Place));
+    return *Index.insert(Key, int(States_.size() - 1));
+}
+
+int TZoneCatalog::CountryOf(const QString& Code, const QString& UserLocale)
+{
+    const auto Known = CountryIndex_.constFind(Code);
+    if (Known != CountryIndex_.cend())
+        return *Known;
+    const icu::Locale Region(nullptr, Code.toLatin1().constData());
+    TPlace Country;
+    const QString English = CountryName(Code, icu::Locale::getEnglish());
+    Country.Name = English;
+    AddKey(Country.Keys, English);
+    if (OwnLanguage(UserLocale)) {
+        const QString Local = CountryName(Code, IcuLocale(UserLocale));
+        AddKey(Country.Keys, Local);
+        if (!Local.isEmpty())
+            Country.Name = Local;
+    }
+    AddKey(Country.Codes, Code);
+    AddKey(Country.Codes, QString::fromLatin1(Region.getISO3Country()));
+    Countries_.push_back(std::move(Country));
+    return *CountryIndex_.insert(Code, int(Countries_.size() - 1));
+}
+
+TZoneCatalog::TWithin TZoneCatalog::Within(QStringView Qualifier) const
+{
+    // A country or state counts whole, by its start or a word's start
+    // ("portland, ore"), or by its code whole.
+    const auto Names = [Qualifier](const TPlace& Place) {
+        const int R = BestRank(Place.Keys, Qualifier);
+        return (R >= 0 && R <= 2) || Place.Codes.contains(Qualifier);
+    };
+    TWithin W;
+    W.Countries.resize(Countries_.size());
+    W.States.resize(States_.size());
+    for (std::size_t c = 0; c < Countries_.size(); ++c)
+        W.Any |= W.Countries[c] = Names(Countries_[c]);
+    for (std::size_t s = 0; s < States_.size(); ++s)
+        W.Any |= W.States[s] = Names(States_[s]);
+    return W;
 }
 
 int TZoneCatalog::ZoneOf(int Index) const
@@ -307,7 +343,16 @@ int TZoneCatalog::Find(QStringView Id) const
 
 QList<int> TZoneCatalog::Search(QStringView Query, qint64 UtcMs)
 {
+    TakeNativeNames();
     const QString Wanted = Folded(Query.trimmed());
+    // "Kyiv, Ukraine": the part after the last comma may name where to look.
+    // The whole text is searched too: a few names hold a comma themselves.
+    const qsizetype Comma = Wanted.lastIndexOf(u',');
+    const QStringView Part = Comma < 0 ? QStringView() : QStringView(Wanted).first(Comma).trimmed();
+    const QStringView Qualifier = Comma < 0 ? QStringView() : QStringView(Wanted).sliced(Comma + 1).trimmed();
+    const TWithin In = Qualifier.isEmpty() ? TWithin() : Within(Qualifier);
+    // "Kyiv," alone: the part before the comma, anywhere.
+    const QStringView Narrowed = Comma >= 0 && Qualifier.isEmpty() ? Part : QStringView();
     struct THit {
         int Class;
         qint64 People;
@@ -319,34 +364,54 @@ QList<int> TZoneCatalog::Search(QStringView Query, qint64 UtcMs)
         for (std::size_t i = 0; i < Zones_.size(); ++i)
             Hits.push_back({0, 0, Zones_[i].Offset.SecondsAt(UtcMs), int(i)});
     } else {
+        // The class of an entry for one search text: -1 when it does not match.
+        const auto Better = [](int A, int B) { return A < 0 || (B >= 0 && B < A) ? B : A; };
+        // A state counts whole or by a word's start: its cities come last.
+        const auto StateClasses = [this](QStringView Text) {
+            std::vector<int> Classes(States_.size(), -1);
+            for (std::size_t s = 0; s < States_.size(); ++s) {
+                const int R = BestRank(States_[s].Keys, Text);
+                Classes[s] = R >= 0 && R <= 2 ? 3 : -1;
+            }
+            return Classes;
+        };
+        const std::vector<int> StateClass = StateClasses(Wanted);
+        const std::vector<int> PartStateClass = In.Any ? StateClasses(Part) : std::vector<int>();
+        const auto CityClass = [](const TCity& City, QStringView Text, const std::vector<int>& States) {
+            const int Class = BestRank(City.Keys, Text);
+            return Class < 0 && City.State >= 0 ? States[std::size_t(City.State)] : Class;
+        };
+        // A zone's names and ids count whole or by a word's start only.
+        const auto ZoneClass = [](const TZone& Zone, QStringView Text) {
+            const int Class = BestRank(Zone.Keys, Text);
+            const int Label = BestRank(Zone.Labels, Text);
+            const int LabelClass = Label == 0 ? 0 : Label > 0 && Label <= 2 ? 2 : Label;
+            return LabelClass >= 0 && (Class < 0 || LabelClass < Class) ? LabelClass : Class;
+        };
         // The best class a city gives each zone: a zone it answers as well
         // is not listed twice.
-        std::vector<int> CityClass(Zones_.size(), 4);
-        std::vector<int> StateClass(States_.size(), -1);
-        // A state counts whole or by a word's start: its cities come last.
-        for (std::size_t s = 0; s < States_.size(); ++s) {
-            const int R = Rank(States_[s].Key, Wanted);
-            StateClass[s] = R >= 0 && R <= 2 ? 3 : -1;
-        }
+        std::vector<int> ZoneCityClass(Zones_.size(), 4);
         for (std::size_t c = 0; c < Cities_.size(); ++c) {
             const TCity& City = Cities_[c];
-            int Class = BestRank(City.Keys, Wanted);
-            if (Class < 0 && City.State >= 0)
-                Class = StateClass[std::size_t(City.State)];
+            int Class = CityClass(City, Wanted, StateClass);
+            if (!Narrowed.isEmpty())
+                Class = Better(Class, CityClass(City, Narrowed, StateClass));
+            if (In.Any && ((City.Country >= 0 && In.Countries[std::size_t(City.Country)])
+                           || (City.State >= 0 && In.States[std::size_t(City.State)])))
+                Class = Better(Class, CityClass(City, Part, PartStateClass));
             if (Class < 0)
                 continue;
-            CityClass[std::size_t(City.Zone)] = std::min(CityClass[std::size_t(City.Zone)], Class);
+            ZoneCityClass[std::size_t(City.Zone)] = std::min(ZoneCityClass[std::size_t(City.Zone)], Class);
             Hits.push_back({Class, City.People, 0, int(Size() + qsizetype(c))});
         }
         for (std::size_t z = 0; z < Zones_.size(); ++z) {
             const TZone& Zone = Zones_[z];
-            int Class = BestRank(Zone.Keys, Wanted);
-            const int Label = BestRank(Zone.Labels, Wanted);
-            // A zone's names and ids count whole or by a word's start only.
-            const int LabelClass = Label == 0 ? 0 : Label > 0 && Label <= 2 ? 2 : Label;
-            if (LabelClass >= 0 && (Class < 0 || LabelClass < Class))
-                Class = LabelClass;
-            if (Class < 0 || CityClass[z] <= Class)
+            int Class = ZoneClass(Zone, Wanted);
+            if (!Narrowed.isEmpty())
+                Class = Better(Class, ZoneClass(Zone, Narrowed));
+            if (In.Any && Zone.Country >= 0 && In.Countries[std::size_t(Zone.Country)])
+                Class = Better(Class, ZoneClass(Zone, Part));
+            if (Class < 0 || ZoneCityClass[z] <= Class)
                 continue;
             Hits.push_back({Class, Zone.People, 0, int(z)});
         }

@@ -23,6 +23,18 @@ private:
     TZoneCatalog English{u"en-US"_s};
     TZoneCatalog Japanese{u"ja-JP"_s};
 
+    static TGeonamesCity City(const QString& Name, const QString& State, const QString& Country, const QString& Zone,
+                              quint32 People)
+    {
+        TGeonamesCity C;
+        C.Name = Name;
+        C.State = State;
+        C.CountryCode = Country;
+        C.TimeZone = Zone;
+        C.Population = People;
+        return C;
+    }
+
     static QStringList Ids(TZoneCatalog& Catalog, const QString& Query)
     {
         QStringList Result;
@@ -90,6 +102,17 @@ private Q_SLOTS:
         QTest::newRow("são paulo") << u"são paulo"_s << u"America/Sao_Paulo"_s << u"São Paulo"_s;
         QTest::newRow("sao paulo") << u"sao paulo"_s << u"America/Sao_Paulo"_s << u"São Paulo"_s;
         QTest::newRow("former id") << u"Asia/Calcutta"_s << u"Asia/Kolkata"_s << QString();
+        // Letters without a decomposition and apostrophes, typed plainly.
+        QTest::newRow("tromso") << u"tromso"_s << u"Europe/Oslo"_s << u"Tromsø"_s;
+        QTest::newRow("diyarbakir") << u"diyarbakir"_s << u"Europe/Istanbul"_s << u"Diyarbakır"_s;
+        QTest::newRow("lodz") << u"lodz"_s << u"Europe/Warsaw"_s << u"Lodz"_s;
+        QTest::newRow("łódź") << u"Łódź"_s << u"Europe/Warsaw"_s << u"Lodz"_s;
+        QTest::newRow("kazan: Russia's, not Turkey's smaller one") << u"kazan"_s << u"Europe/Moscow"_s << u"Kazan’"_s;
+        QTest::newRow("kazan'") << u"kazan'"_s << u"Europe/Moscow"_s << u"Kazan’"_s;
+        QTest::newRow("huaian") << u"huaian"_s << u"Asia/Shanghai"_s << u"Huai'an"_s;
+        QTest::newRow("huai’an") << u"huai’an"_s << u"Asia/Shanghai"_s << u"Huai'an"_s;
+        QTest::newRow("taian") << u"taian"_s << u"Asia/Shanghai"_s << u"Tai’an"_s;
+        QTest::newRow("tai`an") << u"tai`an"_s << u"Asia/Shanghai"_s << u"Tai’an"_s;
     }
 
     void citiesFirst()
@@ -103,6 +126,104 @@ private Q_SLOTS:
         QCOMPARE(Found[0] >= English.Size(), !name.isEmpty()); // a city, or a zone
         if (!name.isEmpty())
             QCOMPARE(English.Name(Found[0]), name);
+    }
+
+    void folded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("accents") << u"São Paulo"_s << u"sao paulo"_s;
+        QTest::newRow("dotless i") << u"Diyarbakır"_s << u"diyarbakir"_s;
+        QTest::newRow("dotted capital I") << u"İzmir"_s << u"izmir"_s;
+        QTest::newRow("l with stroke") << u"ŁÓDŹ"_s << u"lodz"_s;
+        QTest::newRow("o with stroke") << u"Tromsø"_s << u"tromso"_s;
+        QTest::newRow("d with stroke, eth") << u"Đà Nẵng Ðð"_s << u"da nang dd"_s;
+        QTest::newRow("sharp s, both cases") << u"Straße STRAẞE"_s << u"strasse strasse"_s;
+        QTest::newRow("ligatures") << u"Æbeltoft Œuvre"_s << u"aebeltoft oeuvre"_s;
+        QTest::newRow("thorn, h with stroke") << u"Þórshöfn Ħamrun"_s << u"thorshofn hamrun"_s;
+        QTest::newRow("apostrophes go") << u"Kazan’ Huai'an Oʼahu Ma`rib Ba´albek Xi‘an"_s
+                                        << u"kazan huaian oahu marib baalbek xian"_s;
+        QTest::newRow("underscore as a blank") << u"New_York"_s << u"new york"_s;
+        QTest::newRow("Cyrillic keeps its letters") << u"Казань Ёлки"_s << u"казань елки"_s;
+    }
+
+    void folded()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(TZoneCatalog::Folded(text), folded);
+    }
+
+    // "City, Country" and "City, State" against the real data: the expected
+    // cities, states and countries as GeoNames lists them.
+    void narrowedByPlace_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("name"); // of the first row
+        QTest::addColumn<QString>("place"); // in every row
+
+        QTest::newRow("country") << false << u"kyiv, ukraine"_s << u"Europe/Kyiv"_s << u"Kyiv"_s << u"Ukraine"_s;
+        QTest::newRow("country, not the larger city elsewhere")
+            << false << u"hyderabad, pakistan"_s << u"Asia/Karachi"_s << u"Hyderābād"_s << u"Pakistan"_s;
+        QTest::newRow("no blank") << false << u"Hyderabad,Pakistan"_s << u"Asia/Karachi"_s << u"Hyderābād"_s
+                                  << u"Pakistan"_s;
+        QTest::newRow("state") << false << u"portland, oregon"_s << u"America/Los_Angeles"_s << u"Portland"_s
+                               << u"Oregon"_s;
+        QTest::newRow("state, a word of its name") << false << u"portland, maine"_s << u"America/New_York"_s
+                                                   << u"Portland"_s << u"Maine"_s;
+        QTest::newRow("state being typed") << false << u"portland, ore"_s << u"America/Los_Angeles"_s
+                                           << u"Portland"_s << u"Oregon"_s;
+        QTest::newRow("state code") << false << u"Portland, ME"_s << u"America/New_York"_s << u"Portland"_s
+                                    << u"Maine"_s;
+        QTest::newRow("state, the smaller namesake") << false << u"moscow, idaho"_s << u"America/Los_Angeles"_s
+                                                     << u"Moscow"_s << u"Idaho"_s;
+        QTest::newRow("country code") << false << u"paris, usa"_s << u"America/Chicago"_s << u"Paris"_s
+                                      << u"Texas"_s;
+        QTest::newRow("city being typed") << false << u"kaz, russia"_s << u"Europe/Moscow"_s << u"Kazan’"_s
+                                          << u"Russia"_s;
+        QTest::newRow("country in English, Japanese session")
+            << true << u"hyderabad, pakistan"_s << u"Asia/Karachi"_s << u"ハイデラバード"_s << u"パキスタン"_s;
+        QTest::newRow("country in Japanese") << true << u"hyderabad, パキスタン"_s << u"Asia/Karachi"_s
+                                             << u"ハイデラバード"_s << u"パキスタン"_s;
+        QTest::newRow("state in Japanese") << true << u"ポートランド, オレゴン"_s << u"America/Los_Angeles"_s
+                                           << u"ポートランド"_s << u"オレゴン州"_s;
+        QTest::newRow("state in English, Japanese session") << true << u"portland, oregon"_s
+                                                            << u"America/Los_Angeles"_s << u"ポートランド"_s
+                                                            << u"オレゴン州"_s;
+    }
+
+    void narrowedByPlace()
+    {
+        QFETCH(bool, japanese);
+        QFETCH(QString, query);
+        QFETCH(QString, zone);
+        QFETCH(QString, name);
+        QFETCH(QString, place);
+        TZoneCatalog& Catalog = japanese ? Japanese : English;
+        const QList<int> Found = Catalog.Search(query, January);
+        QVERIFY(!Found.isEmpty());
+        QCOMPARE(Catalog.Id(Found[0]), zone);
+        QCOMPARE(Catalog.Name(Found[0]), name);
+        for (const int Index : Found)
+            QVERIFY2(Catalog.RowText(Index, January).contains(place), qPrintable(Catalog.RowText(Index, January)));
+    }
+
+    void commaWithoutPlace_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name holding a comma") << u"Burgdorf, Hanover"_s << u"Burgdorf, Hanover"_s;
+        QTest::newRow("nothing after the comma yet") << u"kyiv, "_s << u"Kyiv"_s;
+        QTest::newRow("city, country: also a zone's") << u"tokyo, japan"_s << u"Tokyo"_s;
+    }
+
+    void commaWithoutPlace()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, name);
+        QCOMPARE(English.Name(English.Search(query, January).value(0)), name);
     }
 
     void citiesByPopulation()
@@ -141,10 +262,11 @@ private Q_SLOTS:
     void fixtureRanksByClassThenPopulation()
     {
         std::vector<TGeonamesCity> Cities(4);
-        Cities[0] = {u"Springfield"_s, {}, {}, u"Illinois"_s, u"US"_s, u"America/Chicago"_s, 116000};
-        Cities[1] = {u"Springfield"_s, {}, {}, u"Missouri"_s, u"US"_s, u"America/Chicago"_s, 169000};
-        Cities[2] = {u"Springvale"_s, {}, {}, u"Victoria"_s, u"AU"_s, u"Australia/Melbourne"_s, 900000};
-        Cities[3] = {u"Old Spring"_s, {}, {u"Springtown"_s}, u"Nowhere"_s, u"US"_s, u"US/Eastern"_s, 20000};
+        Cities[0] = City(u"Springfield"_s, u"Illinois"_s, u"US"_s, u"America/Chicago"_s, 116000);
+        Cities[1] = City(u"Springfield"_s, u"Missouri"_s, u"US"_s, u"America/Chicago"_s, 169000);
+        Cities[2] = City(u"Springvale"_s, u"Victoria"_s, u"AU"_s, u"Australia/Melbourne"_s, 900000);
+        Cities[3] = City(u"Old Spring"_s, u"Nowhere"_s, u"US"_s, u"US/Eastern"_s, 20000);
+        Cities[3].OtherNames = {u"Springtown"_s};
         TZoneCatalog Catalog(u"en-US"_s, Cities);
         const QList<int> Found = Catalog.Search(u"springfield"_s, January);
         QCOMPARE(Found.size(), 2);
@@ -196,7 +318,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("zone");
-        QTest::newRow("city") << u"東京"_s << u"Asia/Tokyo"_s;
         QTest::newRow("country") << u"ドイツ"_s << u"Europe/Berlin"_s;
         QTest::newRow("zone name") << u"日本標準時"_s << u"Asia/Tokyo"_s;
         QTest::newRow("English still") << u"Tokyo"_s << u"Asia/Tokyo"_s;
@@ -209,6 +330,47 @@ private Q_SLOTS:
         QVERIFY(Ids(Japanese, query).contains(zone));
         if (!query.front().isLetter() || query.front().unicode() > 0x7F)
             QVERIFY(!Ids(English, query).contains(zone));
+    }
+
+    // A city by its name in its own country's language, in a session of
+    // another language (the names as GeoNames lists them).
+    void findsNativeNames_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("name"); // of the first row
+
+        QTest::newRow("München") << false << u"München"_s << u"Europe/Berlin"_s << u"Munich"_s;
+        QTest::newRow("munchen") << false << u"munchen"_s << u"Europe/Berlin"_s << u"Munich"_s;
+        QTest::newRow("Wien") << false << u"Wien"_s << u"Europe/Vienna"_s << u"Vienna"_s;
+        QTest::newRow("wien: Vienna, not Wiener Neustadt") << false << u"wien"_s << u"Europe/Vienna"_s
+                                                           << u"Vienna"_s;
+        QTest::newRow("Köln") << false << u"Köln"_s << u"Europe/Berlin"_s << u"Cologne"_s;
+        QTest::newRow("Warszawa") << false << u"Warszawa"_s << u"Europe/Warsaw"_s << u"Warsaw"_s;
+        QTest::newRow("Lisboa") << false << u"Lisboa"_s << u"Europe/Lisbon"_s << u"Lisbon"_s;
+        QTest::newRow("Москва") << false << u"Москва"_s << u"Europe/Moscow"_s << u"Moscow"_s;
+        QTest::newRow("東京") << false << u"東京"_s << u"Asia/Tokyo"_s << u"Tokyo"_s;
+        QTest::newRow("서울") << false << u"서울"_s << u"Asia/Seoul"_s << u"Seoul"_s;
+        QTest::newRow("native name with a country") << false << u"wien, austria"_s << u"Europe/Vienna"_s
+                                                    << u"Vienna"_s;
+        QTest::newRow("Japanese session: wien") << true << u"wien"_s << u"Europe/Vienna"_s << u"Vienna"_s;
+        QTest::newRow("Japanese session: münchen") << true << u"münchen"_s << u"Europe/Berlin"_s << u"ミュンヘン"_s;
+        QTest::newRow("Japanese session: Москва") << true << u"Москва"_s << u"Europe/Moscow"_s << u"モスクワ"_s;
+    }
+
+    void findsNativeNames()
+    {
+        QFETCH(bool, japanese);
+        QFETCH(QString, query);
+        QFETCH(QString, zone);
+        QFETCH(QString, name);
+        TZoneCatalog& Catalog = japanese ? Japanese : English;
+        Catalog.WaitForNativeNames();
+        const QList<int> Found = Catalog.Search(query, January);
+        QVERIFY(!Found.isEmpty());
+        QCOMPARE(Catalog.Id(Found[0]), zone);
+        QCOMPARE(Catalog.Name(Found[0]), name);
     }
 
     void nothingForNonsense()
