@@ -2,24 +2,57 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The font part: Enter in its lists and Escape close the whole dialog, with
+// OK or Cancel, instead of hiding the part and leaving the dialog empty.
+class TFontPart final : public QFontDialog {
+public:
+    explicit TFontPart(QDialog* Outer) : QFontDialog(Outer), Outer_(Outer) {}
+
+    void done(int Result) override { Outer_->done(Result); }
+
+private:
+    QDialog* Outer_;
+};
+
+// What the font part can show for Font: the face this desktop draws it in
+// when its own face is missing (a list without the face would fall back to
+// its first row, in its first style), at the weight, slant and size given.
+QFont ShowableFont(const QFont& Font)
+{
+    QFont Shown = Font;
+    const QFontInfo Drawn(Font);
+    if (!QFontDatabase::hasFamily(Font.family()))
+        Shown.setFamily(Drawn.family());
+    if (Font.pointSizeF() <= 0)
+        Shown.setPointSizeF(Drawn.pointSizeF());
+    return Shown;
+}
+
+} // namespace
+
 TFontChooserDialog::TFontChooserDialog(const TFontChoice& Initial, QWidget* Parent)
-    : QDialog(Parent)
+    : QDialog(Parent), Given_(Initial.Font)
 {
     setWindowTitle(tr("Font"));
 
     // Qt's font dialog as a plain child widget: its own buttons off, never the
     // desktop's native dialog (which has no colour and cannot be embedded).
-    FontPart = new QFontDialog(this);
+    FontPart = new TFontPart(this);
     FontPart->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     FontPart->setWindowFlags(Qt::Widget);
-    FontPart->setCurrentFont(Initial.Font);
+    FontPart->setCurrentFont(ShowableFont(Initial.Font));
+    Shown_ = FontPart->currentFont();
 
     auto* colorLabel = new QLabel(tr("&Color:"), this);
     ColorButton = new QPushButton(this);
@@ -46,7 +79,21 @@ TFontChooserDialog::TFontChooserDialog(const TFontChoice& Initial, QWidget* Pare
 
 TFontChoice TFontChooserDialog::Choice() const
 {
-    return TFontChoice{FontPart->currentFont(), Color_};
+    // Only what the user changed replaces the given font's own attributes.
+    const QFont Now = FontPart->currentFont();
+    QFont Font = Given_;
+    if (Now.family() != Shown_.family())
+        Font.setFamily(Now.family());
+    if (Now.weight() != Shown_.weight() || Now.italic() != Shown_.italic() || Now.styleName() != Shown_.styleName()) {
+        Font.setWeight(Now.weight());
+        Font.setItalic(Now.italic());
+        Font.setStyleName(Now.styleName());
+    }
+    if (Now.pointSizeF() != Shown_.pointSizeF())
+        Font.setPointSizeF(Now.pointSizeF());
+    Font.setUnderline(Now.underline());
+    Font.setStrikeOut(Now.strikeOut());
+    return TFontChoice{Font, Color_};
 }
 
 void TFontChooserDialog::SetColor(const QColor& Color)
