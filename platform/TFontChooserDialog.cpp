@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,12 +15,22 @@
 namespace {
 
 // The font part: Enter in its lists and Escape close the whole dialog, with
-// OK or Cancel, instead of hiding the part and leaving the dialog empty.
+// OK or Cancel, instead of hiding the part and leaving the dialog empty; Enter
+// in its fields goes on to the dialog's OK.
 class TFontPart final : public QFontDialog {
 public:
     explicit TFontPart(QDialog* Outer) : QFontDialog(Outer), Outer_(Outer) {}
 
     void done(int Result) override { Outer_->done(Result); }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+            Event->ignore();
+        else
+            QFontDialog::keyPressEvent(Event);
+    }
 
 private:
     QDialog* Outer_;
@@ -61,6 +72,9 @@ TFontChooserDialog::TFontChooserDialog(const TFontChoice& Initial, QWidget* Pare
     connect(ColorButton, &QPushButton::clicked, this, &TFontChooserDialog::ColorButtonClick);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // The font part's own hidden OK is a default button too, which keeps the
+    // box from making this one the default: Enter would press nothing.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

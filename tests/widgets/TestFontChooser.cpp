@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QValidator>
 #include <QTimer>
 #include <QtTest>
 
@@ -37,6 +39,15 @@ QListView* ListHolding(const QFontDialog& Part, const QString& Row)
         if (Rows && !Rows->match(Rows->index(0, 0), Qt::DisplayRole, Row, 1, Qt::MatchExactly).isEmpty())
             return List;
     }
+    return nullptr;
+}
+
+// The field the size is typed in: the one that takes only numbers.
+QLineEdit* SizeField(const QFontDialog& Part)
+{
+    for (QLineEdit* Field : Part.findChildren<QLineEdit*>())
+        if (qobject_cast<const QIntValidator*>(Field->validator()))
+            return Field;
     return nullptr;
 }
 
@@ -119,10 +130,11 @@ private Q_SLOTS:
     void enterAndEscapeCloseTheWholeDialog_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("row"); // picks the list the key goes to
+        QTest::addColumn<QString>("row"); // picks the list the key goes to; "size" the size field
         QTest::addColumn<int>("result");
         QTest::newRow("Enter in the faces") << int(Qt::Key_Return) << u"DejaVu Sans"_s << int(QDialog::Accepted);
         QTest::newRow("Enter in the styles") << int(Qt::Key_Enter) << u"Bold"_s << int(QDialog::Accepted);
+        QTest::newRow("Enter in the size") << int(Qt::Key_Return) << u"size"_s << int(QDialog::Accepted);
         QTest::newRow("Escape") << int(Qt::Key_Escape) << u"DejaVu Sans"_s << int(QDialog::Rejected);
     }
     void enterAndEscapeCloseTheWholeDialog()
@@ -134,9 +146,10 @@ private Q_SLOTS:
         TFontChooserDialog Dialog({Given, QColor(Qt::black)});
         Dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Dialog));
-        QListView* List = ListHolding(*Dialog.FontPart, row);
-        QVERIFY(List);
-        QTest::keyClick(List, Qt::Key(key));
+        QWidget* Target = row == u"size" ? static_cast<QWidget*>(SizeField(*Dialog.FontPart))
+                                          : ListHolding(*Dialog.FontPart, row);
+        QVERIFY(Target);
+        QTest::keyClick(Target, Qt::Key(key));
         QVERIFY(!Dialog.isVisible());
         QCOMPARE(Dialog.result(), result);
         QVERIFY(Dialog.FontPart->isVisibleTo(&Dialog));
