@@ -3,6 +3,7 @@
 #include "dialogs/TZoneSearchField.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCompleter>
 #include <QHBoxLayout>
@@ -13,16 +14,63 @@ namespace {
 
 constexpr int BoxWidthInAverageCharacters = 48;
 
+// The box as a screen reader finds it under the frame: its label and field,
+// and the list of matches while it shows (a window of its own, which would
+// otherwise hang from the application alone).
+class TCitySearchBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit TCitySearchBoxAccessible(TCitySearchBox* Box) : QAccessibleWidget(Box, QAccessible::Grouping) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (List() ? 1 : 0); }
+    QAccessibleInterface* child(int Index) const override
+    {
+        const int Own = QAccessibleWidget::childCount();
+        if (Index < Own)
+            return QAccessibleWidget::child(Index);
+        return Index == Own && List() ? QAccessible::queryAccessibleInterface(List()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override
+    {
+        if (Child && List() && Child->object() == List())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(Child);
+    }
+
+private:
+    // The list of matches while it shows.
+    QAbstractItemView* List() const
+    {
+        QAbstractItemView* Popup = static_cast<TCitySearchBox*>(widget())->Field()->Completer()->popup();
+        return Popup->isVisible() ? Popup : nullptr;
+    }
+};
+
+QAccessibleInterface* CitySearchBoxFactory(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TCitySearchBox"))
+        if (auto* Box = qobject_cast<TCitySearchBox*>(Object))
+            return new TCitySearchBoxAccessible(Box);
+    return nullptr;
+}
+
 } // namespace
 
-TCitySearchBox::TCitySearchBox(std::shared_ptr<TZoneCatalogSource> Zones, QWidget* Parent)
-    : QFrame(Parent)
+TCitySearchBox::TCitySearchBox(std::shared_ptr<TZoneCatalogSource> Zones, QWidget* Over)
+    // A sibling of what it floats over: a clock area lists only its clocks
+    // to assistive technologies, so a child of it would not be found.
+    : QFrame(Over->parentWidget() ? Over->parentWidget() : Over), Over_(Over)
 {
+    static const bool Installed = [] {
+        QAccessible::installFactory(CitySearchBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(Installed);
     setObjectName(QStringLiteral("CitySearchBox"));
+    setAccessibleName(tr("New for a City"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     auto* Layout = new QHBoxLayout(this);
-    auto* Label = new QLabel(QStringLiteral("New clock for"), this);
+    auto* Label = new QLabel(tr("New clock for"), this); // also the field's name for screen readers
     Field_ = new TZoneSearchField(Now_, std::move(Zones), this);
     Field_->SetOffersFixedOffset(false);
     Label->setBuddy(Field_);
@@ -42,10 +90,10 @@ TCitySearchBox::TCitySearchBox(std::shared_ptr<TZoneCatalogSource> Zones, QWidge
 
 void TCitySearchBox::Open()
 {
-    QWidget* Over = parentWidget();
-    const int Width = std::min(Over->width() - 8, fontMetrics().averageCharWidth() * BoxWidthInAverageCharacters);
+    const int Width = std::min(Over_->width() - 8, fontMetrics().averageCharWidth() * BoxWidthInAverageCharacters);
     resize(std::max(Width, 120), sizeHint().height());
-    move((Over->width() - width()) / 2, 4);
+    const QPoint Origin = Over_ == parentWidget() ? QPoint() : Over_->pos();
+    move(Origin.x() + (Over_->width() - width()) / 2, Origin.y() + 4);
     Field_->SetZone(QString());
     show();
     raise();

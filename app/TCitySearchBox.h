@@ -16,10 +16,11 @@ class TZoneSearchField;
 class TCitySearchBox : public QFrame {
     Q_OBJECT
 public:
-    // Zones is the run's catalog, shared with the properties dialog.
-    TCitySearchBox(std::shared_ptr<TZoneCatalogSource> Zones, QWidget* Parent);
+    // Zones is the run's catalog, shared with the properties dialog. The box
+    // floats over Over (the frame's clock area), as a child of Over's parent.
+    TCitySearchBox(std::shared_ptr<TZoneCatalogSource> Zones, QWidget* Over);
 
-    // Shows the box empty at the top of Parent's middle, with the focus.
+    // Shows the box empty at the top of Over's middle, with the focus.
     void Open();
     TZoneSearchField* Field() const { return Field_; }
 
@@ -34,6 +35,7 @@ private:
     void Close();
     void FocusMoved(QWidget* Now);
 
+    QWidget* Over_;
     TSystemNow Now_;
     TZoneSearchField* Field_ = nullptr;
 };

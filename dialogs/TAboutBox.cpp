@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -91,7 +92,14 @@ TAboutBox::TAboutBox(const QString& Text, TAboutServices Services, QWidget* Pare
     if (IconLabel1) {
         IconLabel1->setCursor(Qt::PointingHandCursor);
         IconLabel1->setToolTip(DownloadPageUrl());
+        IconLabel1->setAccessibleName(tr("Open the download page"));
         IconLabel1->installEventFilter(this);
+        // A link is reached by Tab too, and opened by Space or Enter; a thin
+        // frame shows the focus in the room a margin keeps for it.
+        if (Services1.OpenDownloadPage) {
+            IconLabel1->setFocusPolicy(Qt::StrongFocus);
+            ShowIconFocus(false);
+        }
     }
 }
 
@@ -130,6 +138,13 @@ void TAboutBox::AboutFormPaint()
     Painter.fillRect(Area, Gradient);
 }
 
+void TAboutBox::ShowIconFocus(bool Focused)
+{
+    IconLabel1->setFrameStyle(Focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    IconLabel1->setLineWidth(1);
+    IconLabel1->setMargin(Focused ? 0 : 1);
+}
+
 bool TAboutBox::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == IconLabel1 && Event->type() == QEvent::MouseButtonRelease
@@ -137,6 +152,15 @@ bool TAboutBox::eventFilter(QObject* Watched, QEvent* Event)
         AboutIconClick();
         return true;
     }
+    if (Watched == IconLabel1 && Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Space || Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            AboutIconClick();
+            return true;
+        }
+    }
+    if (Watched == IconLabel1 && (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut))
+        ShowIconFocus(Event->type() == QEvent::FocusIn);
     return QMessageBox::eventFilter(Watched, Event);
 }
 

@@ -46,6 +46,7 @@ protected:
 private:
     void AboutFormPaint();
     void AboutIconClick();
+    void ShowIconFocus(bool Focused);
 
     TAboutServices Services1;
     QLabel* IconLabel1 = nullptr;

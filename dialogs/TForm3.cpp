@@ -109,6 +109,7 @@ TForm3::TForm3(const TForm3Services& Services, QWidget* Parent)
     for (TFontChoice* Choice : {&FontDialogName3, &FontDialogDate3, &FontDialogTime3})
         *Choice = TFontChoice{font(), palette().color(QPalette::WindowText)};
     CreateControls();
+    NameControls();
     PlaceControls();
     SetTabOrder();
     ConnectHandlers();
@@ -174,6 +175,37 @@ void TForm3::CreateControls()
     BtnOk3 = new QPushButton(QStringLiteral("Ok"), this);
     BtnOk3->setDefault(true);
     BtnCancel3 = new QPushButton(QStringLiteral("Cancel"), this);
+}
+
+void TForm3::NameControls()
+{
+    Label1->setBuddy(EditName3);
+    Label3->setBuddy(NumberBoxHH3);
+    Label2->setBuddy(ComboBoxLang3);
+    TimeZoneLabel->setBuddy(TimeZoneSearch);
+    const std::pair<QWidget*, QString> Names[] = {
+        {EditName3, tr("Name")},
+        {BtnFontName3, tr("Name font")},
+        {NumberBoxHH3, tr("Time difference, hours")},
+        {NumberBoxMM3, tr("Time difference, minutes")},
+        {ComboBoxLang3, tr("Display locale")},
+        {TimeZoneSearch, tr("Time zone")},
+        {RBtnComboDate3, tr("Date format from the list")},
+        {RBtnEditDate3, tr("Custom date format")},
+        {ComboBoxDate3, tr("Date format")},
+        {EditDate3, tr("Custom date format pattern")},
+        {BtnFontDate3, tr("Date font")},
+        {RBtnComboTime3, tr("Time format from the list")},
+        {RBtnEditTime3, tr("Custom time format")},
+        {ComboBoxTime3, tr("Time format")},
+        {EditTime3, tr("Custom time format pattern")},
+        {BtnFontTime3, tr("Time font")},
+    };
+    for (const auto& [Control, Name] : Names)
+        Control->setAccessibleName(Name);
+    // The help buttons in the custom fields are named by their actions.
+    EditDate3->actions().constFirst()->setText(tr("Date format help"));
+    EditTime3->actions().constFirst()->setText(tr("Time format help"));
 }
 
 void TForm3::CreateFormatControls(const QString& ListCaption, QRadioButton*& ListRadio, QRadioButton*& CustomRadio,

@@ -181,6 +181,8 @@ private:
     int MyLCID3 = 0;             // locale id of the selected row
 
     void CreateControls();
+    // Names for screen readers, and the labels tied to their controls.
+    void NameControls();
     // One list-or-custom group: radio pair, sample list, font button, custom field with its help button.
     void CreateFormatControls(const QString& ListCaption, QRadioButton*& ListRadio, QRadioButton*& CustomRadio,
                               QButtonGroup*& Pair, TForm3ComboBox*& List, QPushButton*& FontButton,

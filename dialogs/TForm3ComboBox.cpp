@@ -1,6 +1,7 @@
 #include "dialogs/TForm3ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QProxyStyle>
 #include <QScreen>
@@ -40,11 +41,69 @@ public:
     }
 };
 
+// What a screen reader reads of the list: its own name (Qt on Linux names a
+// drop-down list by its current row, which says nothing of what it is for),
+// the current row as its value, and the rows in the drop-down as its child.
+class TForm3ComboBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit TForm3ComboBoxAccessible(TForm3ComboBox* Box) : QAccessibleWidget(Box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Value)
+            return Box()->currentText();
+        const QString Text = QAccessibleWidget::text(Kind);
+        return Kind == QAccessible::Name && Text.isEmpty() ? Box()->currentText() : Text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State State = QAccessibleWidget::state();
+        State.expandable = true;
+        State.expanded = Box()->view()->isVisible();
+        return State;
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int Index) const override
+    {
+        return Index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override
+    {
+        return Child && Child->object() == Box()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& Action) override
+    {
+        if (Action != showMenuAction() && Action != pressAction())
+            return QAccessibleWidget::doAction(Action);
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+
+private:
+    TForm3ComboBox* Box() const { return static_cast<TForm3ComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ComboBoxFactory(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TForm3ComboBox"))
+        if (auto* Box = qobject_cast<TForm3ComboBox*>(Object))
+            return new TForm3ComboBoxAccessible(Box);
+    return nullptr;
+}
+
 } // namespace
 
 TForm3ComboBox::TForm3ComboBox(int VisibleRows, QWidget* Parent)
     : QComboBox(Parent), DropDownStyle(std::make_unique<TDropDownStyle>())
 {
+    static const bool Installed = [] {
+        QAccessible::installFactory(ComboBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(Installed);
     setEditable(false);
     setStyle(DropDownStyle.get());
     setMaxVisibleItems(VisibleRows);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +62,8 @@ TForm4::TForm4(const TForm4Services& Services, QWidget* Parent)
     font.setPixelSize(12);
     setFont(font);
     setWindowTitle(QString());
+    // The caption stays empty; a screen reader still says what the window is.
+    setAccessibleName(tr("Select Style"));
     CreateControls();
     FormCreate();
 }
@@ -73,8 +77,9 @@ TForm4::~TForm4()
 void TForm4::CreateControls()
 {
     ListBox4 = new QListWidget(this);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox4->setAccessibleName(tr("Styles"));
     ListBox4->setFrameShape(QFrame::NoFrame);
-    ListBox4->setFocusPolicy(Qt::ClickFocus); // Tab passes it by
     ListBox4->setUniformItemSizes(true);
     ListBox4->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -96,6 +101,8 @@ void TForm4::CreateControls()
     grid->addWidget(CheckBoxDensity4, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
 
     TrackBar4 = new QSlider(Qt::Horizontal, panel);
+    TrackBar4->setObjectName(QStringLiteral("TrackBar4"));
+    TrackBar4->setAccessibleName(tr("Opacity"));
     TrackBar4->setRange(OpacityMin, OpacityMax);
     TrackBar4->setPageStep(26);
     TrackBar4->setValue(OpacityMax);
@@ -122,6 +129,7 @@ void TForm4::CreateControls()
     connect(BtnOk4, &QPushButton::clicked, this, [this] { done(1); });
     connect(BtnCancel4, &QPushButton::clicked, this, [this] { done(2); });
     connect(ListBox4, &QListWidget::currentRowChanged, this, &TForm4::ListBox4ClickReported);
+    ListBox4->installEventFilter(this); // the focus by Tab, and Enter
     // A click on the row already selected changes nothing in the list but
     // picks its style again, so that a failed style can be tried once more.
     ListBox4->viewport()->installEventFilter(this);
@@ -162,6 +170,21 @@ bool TForm4::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::MouseButtonPress && Watched == ListBox4->viewport())
         RowAtPress4 = ListBox4->currentRow();
+    // Tab into a list with no row chosen makes the first row current, which
+    // would pick its style: it is made current quietly first, unselected.
+    if (Event->type() == QEvent::FocusIn && Watched == ListBox4 && ListBox4->currentRow() < 0
+        && ListBox4->count() > 0 && static_cast<QFocusEvent*>(Event)->reason() != Qt::MouseFocusReason) {
+        const QSignalBlocker Quiet(ListBox4);
+        ListBox4->selectionModel()->setCurrentIndex(ListBox4->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    }
+    // Enter in the list is "Ok".
+    if (Event->type() == QEvent::KeyPress && Watched == ListBox4) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            done(1);
+            return true;
+        }
+    }
     // Placed again once the window manager has framed the window, the first
     // time it is shown; a desktop without frames leaves it as it is.
     if (Event->type() == QEvent::Expose && Watched == windowHandle() && !Placed4 && ++PlaceTries4 <= 3)
@@ -231,8 +254,8 @@ void TForm4::showEvent(QShowEvent* Event)
     if (!Placed4 && windowHandle())
         windowHandle()->installEventFilter(this);
     ScrollToPendingTop(); // the list knows its real height only now
-    // Arrow keys run down the list at once. Without a selected row, focusing
-    // would make the first row current, which picks that style.
+    // Arrow keys run down the list at once. Without a selected row, the focus
+    // stays where it was (a first arrow key would pick the second row).
     if (ListBox4->currentRow() >= 0)
         ListBox4->setFocus();
 }

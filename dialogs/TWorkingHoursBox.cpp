@@ -1,7 +1,11 @@
 #include "dialogs/TWorkingHoursBox.h"
 
+#include "dialogs/DateTimeEditAccessible.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,10 +35,21 @@ int MinuteOf(const QTime& Time) { return Time.hour() * 60 + Time.minute(); }
 
 // A time field whose minutes step by quarter hours (to the next quarter in
 // the step's direction: 09:07 goes up to 09:15), carrying into the hours and
-// round midnight. Any minute can still be typed.
+// round midnight. Any minute can still be typed, also where the field would
+// refuse it: a digit typed into a full section (after a click put the cursor
+// there, or with more than one section selected) types over that section.
 class TQuarterHourEdit : public QTimeEdit {
 public:
     using QTimeEdit::QTimeEdit;
+
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const QString Typed = Event->text();
+        if (Typed.size() == 1 && Typed.front().isDigit()
+            && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            SelectSectionToTypeOver();
+        QTimeEdit::keyPressEvent(Event);
+    }
 
     void stepBy(int Steps) override
     {
@@ -47,6 +62,23 @@ public:
         const int Target = ((Quarter + Steps) * StepMinutes % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
         setTime(QTime(Target / 60, Target % 60));
     }
+
+private:
+    // The section where the typing starts (the first of a selection, else the
+    // one at the cursor) is selected unless it is half typed: the second digit
+    // of a section goes on after the first.
+    void SelectSectionToTypeOver()
+    {
+        QLineEdit* Line = lineEdit();
+        if (Line->hasSelectedText()) {
+            if (Line->selectedText() == sectionText(currentSection()))
+                return; // one section selected: typing replaces it already
+            Line->setCursorPosition(Line->selectionStart());
+        } else if (sectionText(currentSection()).size() < 2) {
+            return;
+        }
+        setSelectedSection(currentSection());
+    }
 };
 
 } // namespace
@@ -54,6 +86,7 @@ public:
 TWorkingHoursBox::TWorkingHoursBox(QWidget* Parent)
     : QDialog(Parent)
 {
+    TDateTimeEditAccessible::Install();
     setWindowTitle(QStringLiteral("Working Hours"));
     // The font and colours of the dialog that opens it.
     setAttribute(Qt::WA_WindowPropagation);

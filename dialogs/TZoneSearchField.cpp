@@ -115,7 +115,7 @@ TZoneSearchField::TZoneSearchField(const INowSource& Now, std::shared_ptr<TZoneC
             [this](const QModelIndex& Index) { Pick(Index.row()); });
     connect(this, &QLineEdit::textEdited, this, &TZoneSearchField::ShowMatches);
     QAction* List = addAction(ListIcon(palette()), QLineEdit::TrailingPosition);
-    List->setToolTip(QStringLiteral("All time zones"));
+    List->setText(tr("All time zones")); // the button's name for screen readers, and its tool tip
     connect(List, &QAction::triggered, this, &TZoneSearchField::ShowAll);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/widgets/doubles/TFakeStyleService.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QLabel>
@@ -115,6 +116,32 @@ private Q_SLOTS:
         QVERIFY(Box->isVisible());
         const QPoint Centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((Box->frameGeometry().center() - Centre).manhattanLength() <= 2, "not centred on the screen");
+    }
+
+    // The icon is a link a keyboard reaches with Tab and opens with a key,
+    // and a screen reader names what it does.
+    void the_icon_opens_by_key_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void the_icon_opens_by_key()
+    {
+        QFETCH(int, key);
+        const TShellOpen Gateway(Shell, TMessageDialogs(Boxes, AppName));
+        const auto Box = MakeBox(Gateway);
+        Box->show();
+        QVERIFY(QTest::qWaitForWindowActive(Box.get()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box->IconLabel())->text(QAccessible::Name),
+                 QStringLiteral("Open the download page"));
+        for (int Tabs = 0; Tabs < 4 && QApplication::focusWidget() != Box->IconLabel(); ++Tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Box->IconLabel());
+        QTest::keyClick(Box->IconLabel(), Qt::Key(key));
+        QCOMPARE(Shell.Calls.size(), 1);
+        QCOMPARE(Shell.Calls.first().Target, DownloadPageUrl());
+        QVERIFY(Box->isVisible());
     }
 
     void a_failed_open_is_reported_by_the_gateway()

@@ -3,14 +3,18 @@
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm3ComboBox.h"
 #include "dialogs/TForm3NumberBox.h"
+#include "dialogs/TZoneSearchField.h"
 #include "platform/locale/ILocaleDatabase.h"
 #include "unit/doubles/TFakeLocaleDatabase.h"
 #include "widgets/doubles/TFakeWindowSystem.h"
 #include "widgets/doubles/TForm3Doubles.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +27,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -591,6 +597,55 @@ private Q_SLOTS:
             W = W->nextInFocusChain();
         } while (W != Form->EditName3);
         QCOMPARE(Chain, Expected);
+    }
+
+    // Every control a screen reader meets in the dialog has a name, and no
+    // two share one; the lists are named by their label, whatever row they show.
+    void everyControlIsNamed()
+    {
+        PickLocaleRow(Form->SelectLocaleRow(1041));
+        QStringList Names;
+        for (QWidget* Control : Form->findChildren<QWidget*>()) {
+            const bool Kind = qobject_cast<QAbstractButton*>(Control) || qobject_cast<QComboBox*>(Control)
+                              || qobject_cast<QAbstractSpinBox*>(Control)
+                              || (qobject_cast<QLineEdit*>(Control) && Control->objectName() != u"qt_spinbox_lineedit");
+            if (!Kind || Control->window() != Form.get())
+                continue; // the working-hours box is a window of its own
+            const QString Name = QAccessible::queryAccessibleInterface(Control)->text(QAccessible::Name);
+            QVERIFY2(!Name.isEmpty(), Control->metaObject()->className());
+            QVERIFY2(!Names.contains(Name), qPrintable(Name));
+            Names.append(Name);
+        }
+        const std::pair<QWidget*, QString> Expected[] = {
+            {Form->EditName3, u"Name"_s},
+            {Form->NumberBoxHH3, u"Time difference, hours"_s},
+            {Form->NumberBoxMM3, u"Time difference, minutes"_s},
+            {Form->ComboBoxLang3, u"Display locale"_s},
+            {Form->TimeZoneSearch, u"Time zone"_s},
+            {Form->ComboBoxDate3, u"Date format"_s},
+            {Form->ComboBoxTime3, u"Time format"_s},
+            {Form->RBtnEditDate3, u"Custom date format"_s},
+            {Form->RBtnEditTime3, u"Custom time format"_s},
+            {Form->BtnFontName3, u"Name font"_s},
+            {Form->BtnFontDate3, u"Date font"_s},
+            {Form->BtnFontTime3, u"Time font"_s},
+            {Form->EditDate3->findChild<QAbstractButton*>(), u"Date format help"_s},
+            {Form->EditTime3->findChild<QAbstractButton*>(), u"Time format help"_s},
+            {Form->TimeZoneSearch->findChild<QAbstractButton*>(), u"All time zones"_s},
+        };
+        for (const auto& [Control, Name] : Expected) {
+            QVERIFY(Control);
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control)->text(QAccessible::Name), Name);
+        }
+        // The list's row is its value.
+        QAccessibleInterface* Locale = QAccessible::queryAccessibleInterface(Form->ComboBoxLang3);
+        QCOMPARE(Locale->text(QAccessible::Value), Form->ComboBoxLang3->currentText());
+        QCOMPARE(Locale->role(), QAccessible::ComboBox);
+        QCOMPARE(Locale->childCount(), 1);
+        QCOMPARE(Locale->child(0)->object(), Form->ComboBoxLang3->view());
+        // The labels lead to their controls (Alt+letter and the screen reader's "labelled by").
+        QCOMPARE(Form->Label2->buddy(), Form->ComboBoxLang3);
+        QCOMPARE(Form->TimeZoneLabel->buddy(), Form->TimeZoneSearch);
     }
 
     void layoutFitsItsContent()

@@ -7,6 +7,7 @@
 #include "widgets/doubles/TFrameDoubles.h"
 #include "widgets/doubles/TMainFormTestAccess.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(f.Dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(f.Dialog->font().pixelSize(), 12);
         QVERIFY(FrameAction(*f.Frame, "Style1").isEnabled());
-        QCOMPARE(f.Dialog->ListBox4->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(f.Dialog->ListBox4->focusPolicy(), Qt::StrongFocus); // reached by Tab too
         QCOMPARE(f.Dialog->TrackBar4->minimum(), 26);
         QCOMPARE(f.Dialog->TrackBar4->maximum(), 255);
         QCOMPARE(f.Dialog->TrackBar4->pageStep(), 26);
@@ -415,6 +416,58 @@ private Q_SLOTS:
             QCOMPARE(Dialog.TopRow(), 0);
         });
         QCOMPARE(TAccess::StyleName(*f.Frame), QStringLiteral("Hidden"));
+    }
+
+    // A keyboard user reaches the list by Tab without picking anything, and
+    // Enter in it is "Ok".
+    void tabReachesTheListAndEnterIsOk_data()
+    {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("picked"); // by Down once in the list
+        QTest::newRow("active style in the list") << QStringLiteral("Auric") << QStringLiteral("Carbon");
+        QTest::newRow("no row chosen") << QStringLiteral("Hidden") << QStringLiteral("Auric");
+    }
+    void tabReachesTheListAndEnterIsOk()
+    {
+        QFETCH(QString, active);
+        QFETCH(QString, picked);
+        TStyleFixture f;
+        f.Fake.Names << QStringLiteral("Hidden");
+        f.Fake.Active = active; // "Hidden" is not in the frame's list, filled before
+        int result = 0;
+        QTimer::singleShot(0, f.Frame.get(), [&] {
+            TForm4& Dialog = *f.Dialog;
+            const auto Close = qScopeGuard([&Dialog] {
+                if (Dialog.isVisible())
+                    Dialog.done(2);
+            });
+            QVERIFY(QTest::qWaitForWindowActive(&Dialog));
+            Dialog.BtnCancel4->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Dialog.BtnCancel4, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Dialog.ListBox4);
+            QCOMPARE(f.Fake.Active, active); // the focus alone picks nothing
+            QTest::keyClick(Dialog.ListBox4, Qt::Key_Down);
+            QCOMPARE(f.Fake.Active, picked);
+            QTest::keyClick(Dialog.ListBox4, Qt::Key_Return);
+            QVERIFY(!Dialog.isVisible());
+            result = Dialog.result();
+        });
+        FrameAction(*f.Frame, "Style1").trigger();
+        QCOMPARE(result, 1);
+        QCOMPARE(f.Fake.Active, picked); // "Ok" keeps it
+        QCOMPARE(TAccess::StyleName(*f.Frame), picked);
+    }
+
+    void namedForScreenReaders()
+    {
+        TStyleFixture f;
+        const std::pair<QWidget*, QString> Expected[] = {
+            {f.Dialog, QStringLiteral("Select Style")},
+            {f.Dialog->ListBox4, QStringLiteral("Styles")},
+            {f.Dialog->TrackBar4, QStringLiteral("Opacity")},
+        };
+        for (const auto& [Control, Name] : Expected)
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control)->text(QAccessible::Name), Name);
     }
 
     void aServiceMissingIsRefused_data()

@@ -8,6 +8,7 @@
 #include "widgets/doubles/TMainFormTestAccess.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCompleter>
 #include <QLabel>
@@ -23,6 +24,22 @@ class TestNewForCity : public QObject {
     Q_OBJECT
 
     static QList<TMDIChild*> Clocks(TMainForm& Frame) { return Frame.ClockWindows(); }
+
+    // The interface of Object among the descendants of From, walking down as
+    // a screen reader does; none when it is not there.
+    static QAccessibleInterface* Below(QAccessibleInterface* From, QObject* Object, int Depth = 8)
+    {
+        for (int i = 0; From && Depth > 0 && i < From->childCount(); ++i) {
+            QAccessibleInterface* Child = From->child(i);
+            if (!Child)
+                continue;
+            if (Child->object() == Object)
+                return Child;
+            if (QAccessibleInterface* Found = Below(Child, Object, Depth - 1))
+                return Found;
+        }
+        return nullptr;
+    }
 
     static TZoneSearchField& OpenSearch(TMainForm& Frame)
     {
@@ -123,6 +140,40 @@ private Q_SLOTS:
         QVERIFY(!list->isVisible());
         QVERIFY(Clocks(frame).isEmpty());
         QVERIFY(frame.isVisible());
+    }
+
+    // A screen reader walking down from the frame finds the box, its field
+    // and the list of matches, and reads the field by its label.
+    void theBoxIsInTheFramesTree()
+    {
+        TFrameFixture f;
+        TMainForm& frame = f.MakeShown();
+        TZoneSearchField& field = OpenSearch(frame);
+        QTest::keyClicks(&field, u"delhi"_s);
+        QAbstractItemView* list = field.Completer()->popup();
+        QVERIFY(list->isVisible());
+        // Still over the top of the clock area's middle, and on top of it.
+        TCitySearchBox* Shown = TAccess::CitySearch(frame);
+        const auto* Area = frame.findChild<QMdiArea*>();
+        const QRect Over(Shown->mapTo(&frame, QPoint()), Shown->size());
+        const QRect Under(Area->mapTo(&frame, QPoint()), Area->size());
+        QCOMPARE(Over.top(), Under.top() + 4);
+        QVERIFY(qAbs(Over.center().x() - Under.center().x()) <= 1);
+        QCOMPARE(frame.childAt(Over.center()) && Shown->isAncestorOf(frame.childAt(Over.center())), true);
+
+        QAccessibleInterface* Frame = QAccessible::queryAccessibleInterface(&frame);
+        QAccessibleInterface* Box = Below(Frame, TAccess::CitySearch(frame));
+        QVERIFY(Box);
+        QCOMPARE(Box->text(QAccessible::Name), u"New for a City"_s);
+        QAccessibleInterface* Field = Below(Box, &field);
+        QVERIFY(Field);
+        QCOMPARE(Field->text(QAccessible::Name), u"New clock for"_s);
+        QAccessibleInterface* List = Below(Box, list);
+        QVERIFY(List);
+        QCOMPARE(Box->indexOfChild(List), Box->childCount() - 1);
+        // Once the list closes, the box no longer holds it.
+        list->hide();
+        QVERIFY(!Below(Box, list));
     }
 
     void enterWithoutMatchMakesNothing()

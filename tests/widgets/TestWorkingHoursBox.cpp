@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
@@ -348,6 +349,62 @@ private Q_SLOTS:
 
         QCOMPARE(Box.StartEdit->accessibleName(), u"Start of working hours"_s);
         QCOMPARE(Box.DayBoxes[3]->accessibleName(), u"Thursday"_s);
+    }
+
+    // Digits typed into a time field set it, however the field was reached:
+    // a full section is typed over rather than refusing the digit.
+    void typingSetsTheTime_data()
+    {
+        QTest::addColumn<int>("reach"); // 0 Tab, 1 a click on the hours, 2 a click past the text, 3 all selected
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("Tab") << 0 << u"0807"_s << QTime(8, 7);
+        QTest::newRow("a click on the hours") << 1 << u"0807"_s << QTime(8, 7);
+        QTest::newRow("a click past the text") << 2 << u"45"_s << QTime(17, 45);
+        QTest::newRow("all selected") << 3 << u"1234"_s << QTime(12, 34);
+    }
+    void typingSetsTheTime()
+    {
+        QFETCH(int, reach);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        TWorkingHoursBox Box;
+        const TWorkingHours Own{9 * 60, 17 * 60 + 30, Mon};
+        Box.Load(Own, TWorkingHours{9 * 60, 17 * 60, Mon | Tue}, u"DE"_s, 1);
+        Box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Box));
+        auto* Line = Box.EndEdit->findChild<QLineEdit*>();
+        QVERIFY(Line);
+        switch (reach) {
+        case 0: Box.EndEdit->setFocus(Qt::TabFocusReason); break;
+        case 1: QTest::mouseClick(Line, Qt::LeftButton, {}, QPoint(2, Line->height() / 2)); break;
+        case 2: QTest::mouseClick(Line, Qt::LeftButton, {}, QPoint(Line->width() - 2, Line->height() / 2)); break;
+        default: Box.EndEdit->setFocus(Qt::TabFocusReason); Line->selectAll(); break;
+        }
+        QTest::keyClicks(Box.EndEdit, typed);
+        QCOMPARE(Box.EndEdit->time(), time);
+        QCOMPARE(Box.StartEdit->time(), QTime(9, 0));
+    }
+
+    // A screen reader reads the fields' times, not a value of 0 in 0..0.
+    void fieldsReadTheirTime()
+    {
+        TWorkingHoursBox Box;
+        Box.Load(TWorkingHours{8 * 60 + 15, 17 * 60, Mon}, TWorkingHours{9 * 60, 17 * 60, Mon}, u"DE"_s, 1);
+        const struct {
+            QTimeEdit* Field;
+            QString Name;
+            QString Shown;
+            double Minutes;
+        } Expected[] = {{Box.StartEdit, u"Start of working hours"_s, u"08:15"_s, 495},
+                        {Box.EndEdit, u"End of working hours"_s, u"17:00"_s, 1020}};
+        for (const auto& [Field, Name, Shown, Minutes] : Expected) {
+            QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Field);
+            QCOMPARE(Accessible->text(QAccessible::Name), Name);
+            QCOMPARE(Accessible->text(QAccessible::Value), Shown);
+            QCOMPARE(Accessible->valueInterface()->currentValue().toDouble(), Minutes);
+            QCOMPARE(Accessible->valueInterface()->maximumValue().toDouble(), 1439.0);
+        }
     }
 
     // The button sits in the free cell left of "Ok", shows its whole text,

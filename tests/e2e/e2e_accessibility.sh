@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# What a screen reader finds through AT-SPI, on a real X server with its own
+# session and accessibility buses: the "New for a City..." box with its field
+# and its list of matches under the frame, the properties dialog's controls
+# by their own names, and the working hours' fields by the times they show.
+# $1 is the Pendulor executable.
+set -uo pipefail
+exe="${1:?usage: e2e_accessibility.sh /path/to/Pendulor}"
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/lib.bash"
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "skipped: at-spi2-core is missing"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
+e2e_start dbus-daemon
+
+# A session bus of this test's own, and the accessibility bus on it.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
+[ -s "$work/bus" ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+find_all() { /usr/bin/python3 "$here/atspi_find.py" Pendulor 20 "$@"; }
+
+e2e_launch
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+
+# The city box, its field named by its label, and the matches while they show.
+xdotool key --clearmodifiers ctrl+shift+n
+xdotool type --delay 50 "delhi"
+find_all "frame:Pendulor > panel:New for a City > text:New clock for" \
+  "frame:Pendulor > panel:New for a City > list:*" || fail "the city box is not under the frame"
+xdotool key Escape
+
+# The properties dialog of a new clock (a double click on its name line).
+xdotool key --window "$win" ctrl+n
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+xdotool mousemove --window "$win" 50 70 click --repeat 2 --delay 80 1
+dlg="$(e2e_window '^\(new\)$')"
+[ -n "$dlg" ] || fail "the properties dialog did not open"
+find_all "dialog:(new) > text:Name" "dialog:(new) > combo box:Display locale" \
+  "dialog:(new) > combo box:Date format" "dialog:(new) > combo box:Time format" \
+  "dialog:(new) > push button:Name font" "dialog:(new) > push button:Date font" \
+  "dialog:(new) > push button:Time font" "dialog:(new) > radio button:Custom date format" \
+  "dialog:(new) > radio button:Custom time format" "dialog:(new) > text:Time zone" \
+  "dialog:(new) > spin button:Time difference, hours" || fail "a control of the dialog lacks its name"
+
+# The working hours (Alt+W): their fields say the time they show.
+xdotool key alt+w
+hours="$(find_all "dialog:Working Hours > spin button:Start of working hours" \
+  "dialog:Working Hours > spin button:End of working hours")" || fail "no working hours fields: $hours"
+echo "$hours"
+grep -Eq 'Start of working hours value [0-9]+ of 0\.\.1439 \([0-9]{2}:[0-9]{2}\)' <<<"$hours" \
+  || fail "the start field does not read its time"
+xdotool key Escape # the working hours
+xdotool key Escape # the dialog
+wait_gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
+wait_gone '^\(new\)$' || fail "Escape did not close the dialog"
+e2e_close
+echo "ok: the city box, the properties dialog and the working hours read by their names and values"
