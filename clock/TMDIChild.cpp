@@ -286,7 +286,7 @@ void TMDIChild::FitLine(TLine Line)
 {
     QLabel* label = Label(Line);
     const QFont stored = LineFont(LineStyle(Line));
-    const QFont shown = Frame().FitsLines() ? FittedFont(stored, label->text(), label->size()) : stored;
+    const QFont shown = Frame().FitsLines() ? FittedFont(stored, label->text(), label->size(), label) : stored;
     if (label->font() != shown)
         label->setFont(shown);
 }
