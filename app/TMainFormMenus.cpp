@@ -155,8 +155,8 @@ void TMainForm::CreateViewMenu()
     view->addSeparator();
     view->addAction(setTitle);
     view->addSeparator();
-    view->addAction(style);
     view->addAction(FitLines1);
+    view->addAction(style);
     view->addSeparator();
     view->addAction(TimeSlider1);
     addAction(TimeSlider1); // the key works without the menu bar too

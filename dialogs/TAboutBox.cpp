@@ -106,6 +106,10 @@ TAboutBox::TAboutBox(const QString& Text, TAboutServices Services, QWidget* Pare
 void TAboutBox::showEvent(QShowEvent* Event)
 {
     QMessageBox::showEvent(Event);
+    // Enter on opening means OK, as ever; the icon is one Tab away.
+    const QList<QAbstractButton*> Buttons = buttons();
+    if (!Buttons.isEmpty())
+        Buttons.first()->setFocus(Qt::ActiveWindowFocusReason);
     if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
         QRect Frame = frameGeometry();
         Frame.moveCenter(Screen->availableGeometry().center());

@@ -144,6 +144,17 @@ private Q_SLOTS:
         QVERIFY(Box->isVisible());
     }
 
+    void enter_on_opening_means_ok()
+    {
+        const TShellOpen Gateway(Shell, TMessageDialogs(Boxes, AppName));
+        const auto Box = MakeBox(Gateway);
+        Box->show();
+        QVERIFY(QTest::qWaitForWindowActive(Box.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!Box->isVisible());
+        QVERIFY(Shell.Calls.isEmpty());
+    }
+
     void a_failed_open_is_reported_by_the_gateway()
     {
         Shell.Result = TShellResult::Failure(TShellResult::NoAssociationCode, 95);

@@ -1028,7 +1028,7 @@ void TestMainForm::menusCarryTheirCaptionsAndShortcuts()
              (QStringList{"Horizontal Spread", "Vertical Spread", "&Cascade", "-", "Rotate"}));
     QCOMPARE(captions("View1"), (QStringList{"TitleBar", "MenuBar", "WindowTab", "CloseButton", "-",
                                              "Locate Center", "Stay OnTop", "-", "Set Title...", "-",
-                                             "Select Style...", "&Fit Lines to Windows", "-", "&Time Slider"}));
+                                             "&Fit Lines to Windows", "Select Style...", "-", "&Time Slider"}));
     QCOMPARE(captions("Help1"), (QStringList{"Help", "About", "Properties", "-", "Donation", "HomeSite",
                                              "-", "Set DateTime"}));
     QCOMPARE(captions("PopupMenu1"),
