@@ -314,6 +314,8 @@ private:
     // strip under the clocks; a moment chosen there is shown by every clock.
     void CreateTimeStrip(QBoxLayout* Layout);
     void TimeSlider1Click();
+    void FitFrameToStrip(bool Shown);
+    int StripGrowth_ = 0; // what the frame grew by for the strip, to give back
     void ShowMoment(std::optional<qint64> UtcMs);
     void CopyMoment();
     void RefreshMomentShading();

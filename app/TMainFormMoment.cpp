@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimeZone>
 
@@ -47,6 +48,7 @@ void TMainForm::TimeSlider1Click()
         ClockTicker1->SetMinuteWatch([this](qint64) { TimeStrip1->MinutePassed(); });
     else
         ClockTicker1->SetMinuteWatch({});
+    FitFrameToStrip(show);
     // The clock area changes height now, not at the next layout pass: the
     // clocks are arranged for the area they will have.
     centralWidget()->layout()->activate();
@@ -54,6 +56,26 @@ void TMainForm::TimeSlider1Click()
     if (show) {
         TimeStrip1->RefreshShading();
         TimeStrip1->FocusSlider();
+    }
+}
+
+void TMainForm::FitFrameToStrip(bool Shown)
+{
+    // Tiles share the area out anew; a cascade keeps each clock's size, so
+    // the frame grows by the strip where the screen has the room, and gives
+    // it back when the strip goes.
+    const bool tiled = LastAction1 == WindowTileHorizontal1 || LastAction1 == WindowTileVertical1;
+    const bool sized = isVisible() && !isMaximized() && !isFullScreen();
+    if (Shown && !tiled && sized && screen()) {
+        const int grow = TimeStrip1->sizeHint().height();
+        if (frameGeometry().bottom() + grow <= screen()->availableGeometry().bottom()) {
+            resize(width(), height() + grow);
+            StripGrowth_ = grow;
+        }
+    } else if (!Shown && StripGrowth_ > 0) {
+        if (sized)
+            resize(width(), height() - StripGrowth_);
+        StripGrowth_ = 0;
     }
 }
 

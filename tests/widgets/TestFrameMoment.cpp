@@ -177,6 +177,27 @@ private Q_SLOTS:
         QTRY_VERIFY(band->grab().toImage() != before);
     }
 
+    // A cascade keeps the clocks' sizes: the frame grows by the strip where
+    // the screen has room, and gives the height back when the strip goes.
+    void theStripGrowsACascadedFrame()
+    {
+        TFrameFixture f;
+        f.WriteIni("[OPTION]\r\nLeft=0\r\nTop=0\r\nWidth=600\r\nHeight=300\r\nLastTileMode=-1\r\n");
+        TMainForm& frame = f.MakeShown();
+        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        const QSize before = frame.size();
+        const int areaHeight = TMainFormTestAccess::Area(frame).height();
+
+        FrameAction(frame, "TimeSlider1").trigger();
+        QCOMPARE(frame.width(), before.width());
+        QVERIFY(frame.height() > before.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(TMainFormTestAccess::Area(frame).height(), areaHeight);
+
+        FrameAction(frame, "TimeSlider1").trigger();
+        QCOMPARE(frame.size(), before);
+    }
+
     void aMomentIsNeverSaved()
     {
         TFrameFixture f;

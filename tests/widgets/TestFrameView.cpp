@@ -10,6 +10,7 @@
 #include "widgets/doubles/TMainFormTestAccess.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,6 +81,7 @@ class TestFrameView : public QObject {
 
 private Q_SLOTS:
     void theEmptyFrameNamesTheCityClockFirst();
+    void fitLinesIsAViewChoiceKeptOnlyWhenOff();
     void rotatePassesThePlaces_data();
     void rotatePassesThePlaces();
     void viewMarksFollowTheScreen();
@@ -104,6 +106,34 @@ private Q_SLOTS:
     void windowMenuOpensWithoutAltSpace();
     void viewCommandsAreEnabled();
 };
+
+// View > "Fit Lines to Windows": off, every line shows in its own font at
+// once and the choice is kept; on again, a long name fits its window.
+void TestFrameView::fitLinesIsAViewChoiceKeptOnlyWhenOff()
+{
+    TFrameFixture f;
+    TMainForm& frame = f.MakeShown();
+    QAction& fit = FrameAction(frame, "FitLines1");
+    QVERIFY(fit.isChecked());
+    FrameAction(frame, "FileNew1").trigger();
+    TMDIChild* clock = frame.ClockWindows().first();
+    clock->SetClockName(QStringLiteral("Llanfairpwllgwyngyll Central"));
+    clock->resize(200, clock->height());
+    QCoreApplication::processEvents();
+    const int stored = clock->LineStyle(TMDIChild::LineName).FontSize;
+    QVERIFY(clock->LabelName2->font().pointSize() < stored);
+
+    fit.trigger();
+    QCOMPARE(clock->LabelName2->font().pointSize(), stored);
+    QVERIFY(frame.close());
+    QVERIFY(f.ReadIni().contains("FitLines=0\r\n"));
+
+    f.MakeShown();
+    QVERIFY(!FrameAction(*f.Frame, "FitLines1").isChecked());
+    FrameAction(*f.Frame, "FitLines1").trigger();
+    QVERIFY(f.Frame->close());
+    QVERIFY(!f.ReadIni().contains("FitLines"));
+}
 
 // The hint of an empty frame names the commands as the menu has them: the
 // city's clock first, each with its key.
