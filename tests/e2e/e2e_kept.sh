@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Clocks are on disk while the program runs, not only when it closes: a clock
 # made for a city reaches its data file and the settings' list of files, so a
-# kill -9 loses nothing; a closed clock leaves the list the same way and does
-# not come back after the next kill -9. Real X server; what is shown is read
+# kill -9 loses nothing; a renamed clock is listed under its new file, and a
+# closed one leaves the list the same way and does not come back after the
+# next kill -9. Real X server; what is shown is read
 # through AT-SPI. $1 is the Pendulor executable.
 set -uo pipefail
 exe="${1:?usage: e2e_kept.sh /path/to/Pendulor}"
@@ -60,11 +61,23 @@ new_for_city delhi "(UTC+05:30) Delhi, " Delhi
 wait_until kept Delhi || fail "Delhi is not on disk while running: list: $(datafile | tr '\n' ' ')"
 listed Tokyo || fail "adding Delhi dropped Tokyo from the list"
 
-# The new clock has the keyboard: its menu (Shift+F10), Close. Qt hands
-# the next key to the menu it opened, whenever that key arrives.
+# The new clock has the keyboard. Enter edits it: renamed in its properties
+# dialog, it is kept under its new name once the dialog closes.
+xdotool key Return
+dlg="$(e2e_window '^Delhi$')"
+[ -n "$dlg" ] || fail "Enter opened no properties dialog"
+xdotool key ctrl+a
+xdotool type --delay 30 "Mumbai"
+xdotool key Return
+wait_until kept Mumbai || fail "the renamed clock is not on disk: list: $(datafile | tr '\n' ' ')"
+dropped Delhi || fail "the list still names the clock's old file"
+grep -qx 'TimeZone=Asia/Kolkata' <(tr -d '\r' <"$folder/Mumbai.dat") || fail "Mumbai.dat lost the zone"
+
+# Its menu (Shift+F10), Close. Qt hands the next key to the menu it opened,
+# whenever that key arrives.
 xdotool key shift+F10 c
-wait_until dropped Delhi || fail "the closed Delhi clock stays in the list: $(datafile | tr '\n' ' ')"
-listed Tokyo || fail "closing Delhi dropped Tokyo from the list"
+wait_until dropped Mumbai || fail "the closed Mumbai clock stays in the list: $(datafile | tr '\n' ' ')"
+listed Tokyo || fail "closing Mumbai dropped Tokyo from the list"
 kill_hard
 
 # Tokyo alone comes back; a clean close records just it.
@@ -72,4 +85,4 @@ e2e_launch
 clock_shown Tokyo || fail "the Tokyo clock did not come back after the second kill -9"
 e2e_close
 [ "$(datafile)" = "$folder/Tokyo.dat" ] || fail "the reopened set was not Tokyo alone: $(datafile | tr '\n' ' ')"
-echo "ok: Tokyo and Delhi on disk while running, Delhi's close kept too; both survived kill -9 as they were"
+echo "ok: Tokyo, Delhi and its rename to Mumbai on disk while running, the close kept too; all survived kill -9 as they were"
