@@ -5,7 +5,8 @@
 // every file written there is counted: clock files and the settings file,
 // as writes per hour. Left alone the set must cost no writes at all; the peer
 // in the same run changes one clock (its time line aligned right) halfway
-// through the hour, which should cost that one clock file and nothing else.
+// through the hour, which should cost that one clock file and nothing else;
+// a set reopened at the next start must cost nothing either.
 // A write is due a second after a change, on a real timer: after the hour
 // the events run for a little longer, so a write still pending is counted.
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 
 #include <benchmark/benchmark.h>
@@ -43,8 +45,9 @@ QApplication& App()
 
 // Files written in one folder, by name, from the kernel's own account. An
 // atomic replace shows as the name moved (or linked) into place, a plain
-// write as the name closed after writing; the temporary names the atomic
-// writes go through are not counted.
+// write as the name changed and closed; a file only opened for writing (the
+// frame probes the settings file so at start) is no write. The temporary
+// names the atomic writes go through are not counted.
 class TFolderWrites {
 public:
     struct TCount {
@@ -56,7 +59,7 @@ public:
         : Fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), SettingsName_(SettingsName)
     {
         if (Fd_ < 0 || inotify_add_watch(Fd_, QFile::encodeName(Folder).constData(),
-                                         IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE) < 0)
+                                         IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_CREATE) < 0)
             qFatal("cannot watch %s: %s", qPrintable(Folder), std::strerror(errno));
     }
     ~TFolderWrites() { ::close(Fd_); }
@@ -70,8 +73,11 @@ public:
         alignas(inotify_event) char buffer[65536];
         for (;;) {
             const ssize_t got = ::read(Fd_, buffer, sizeof buffer);
-            if (got <= 0)
+            if (got <= 0) {
+                if (Trace_)
+                    std::printf("  (%d clock files, %d settings)\n", count.ClockFiles, count.Settings);
                 return count;
+            }
             for (const char* at = buffer; at < buffer + got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
                 at += sizeof(inotify_event) + event->len;
@@ -83,18 +89,31 @@ public:
 private:
     int Fd_;
     QString SettingsName_;
-    QString Created_; // a name made by this write, whose close is the same write
+    QHash<QString, bool> Open_; // a name being written: true if its write is counted already
 
     void Note(const QString& Name, quint32 Mask, TCount& Count)
     {
         if (Trace_)
-            std::printf("  %s%s%s %s\n", Mask & IN_CREATE ? "create " : "", Mask & IN_MOVED_TO ? "moved-to " : "",
-                        Mask & IN_CLOSE_WRITE ? "close-write " : "", qPrintable(Name));
-        if ((Mask & IN_CLOSE_WRITE) && Name == Created_) {
-            Created_.clear();
-            return;
+            std::printf("  %s%s%s%s %s\n", Mask & IN_CREATE ? "create " : "", Mask & IN_MOVED_TO ? "moved-to " : "",
+                        Mask & IN_MODIFY ? "modify " : "", Mask & IN_CLOSE_WRITE ? "close-write " : "",
+                        qPrintable(Name));
+        bool written = false;
+        if (Mask & IN_MOVED_TO) {
+            written = true;
+            Open_.remove(Name);
         }
-        Created_ = Mask & IN_CREATE ? Name : QString();
+        if (Mask & IN_CREATE) { // its own changes and close, if any, are this write
+            written = true;
+            Open_[Name] = true;
+        }
+        if ((Mask & IN_MODIFY) && !Open_.contains(Name))
+            Open_[Name] = false;
+        if (Mask & IN_CLOSE_WRITE) {
+            written = Open_.contains(Name) && !Open_.value(Name);
+            Open_.remove(Name);
+        }
+        if (!written)
+            return;
         if (Name == SettingsName_)
             ++Count.Settings;
         else if (Name.endsWith(QStringLiteral(".dat")))
@@ -137,30 +156,39 @@ constexpr int SecondsPerHour = 3600;
 constexpr int KeepDelayMs = 1000; // the frame's, plus the margin below
 constexpr int SettleMs = KeepDelayMs + 500;
 
-// An hour of ticks; with Edit, the first clock's time line is aligned at
-// half past, right and left in turn.
-void TickAnHour(benchmark::State& State, bool Edit)
+enum class THour { Unchanged, OneEdit, Reopened };
+
+// An hour of ticks. OneEdit: the first clock's time line is aligned at half
+// past, right and left in turn. Reopened: the hour begins with the next start
+// of the set just made (closed, the frame made again), its writes counted in
+// the hour's.
+void TickAnHour(benchmark::State& State, THour Kind)
 {
     App();
     TSettableNow now(46027.5); // 2026-01-05 12:00
     TShownFrame shown({}, &now);
-    TMainForm& frame = *shown.Frame;
-    QAction& fileNew = FrameAction(frame, "FileNew1");
+    QAction& fileNew = FrameAction(*shown.Frame, "FileNew1");
     for (int i = 0; i < Clocks; ++i)
         fileNew.trigger();
+    for (TMDIChild* clock : shown.Frame->findChildren<TMDIChild*>())
+        UseSeconds(*clock);
+    TFolderWrites writes(TMainFormTestAccess::DataFolder(*shown.Frame),
+                         QFileInfo(TMainFormTestAccess::IniFileName(*shown.Frame)).fileName());
+    RunEventsFor(SettleMs); // the new clocks and the list written once
+    const TFolderWrites::TCount made = writes.Take();
+    if (Kind == THour::Reopened) {
+        shown.Frame->close();
+        writes.Take();
+        shown.Reopen();
+    }
+    TMainForm& frame = *shown.Frame;
     const QList<TMDIChild*> clocks = frame.findChildren<TMDIChild*>();
     if (clocks.size() != Clocks)
-        qFatal("%lld clocks made, not %d", static_cast<long long>(clocks.size()), Clocks);
-    for (TMDIChild* clock : clocks)
-        UseSeconds(*clock);
+        qFatal("%lld clocks, not %d", static_cast<long long>(clocks.size()), Clocks);
     // Ticked by hand from here on, by the settable clock.
     auto* ticker = frame.findChild<TClockTicker*>();
     ticker->Stop();
 
-    TFolderWrites writes(TMainFormTestAccess::DataFolder(frame),
-                         QFileInfo(TMainFormTestAccess::IniFileName(frame)).fileName());
-    RunEventsFor(SettleMs); // the new clocks and the list written once
-    const TFolderWrites::TCount made = writes.Take();
     TFolderWrites::TCount hour;
     bool right = false;
     for (auto _ : State) {
@@ -168,7 +196,7 @@ void TickAnHour(benchmark::State& State, bool Edit)
         for (int second = 1; second <= SecondsPerHour; ++second) {
             now.Set(46027.5 + double(second) / 86400);
             ticker->Tick();
-            if (Edit && second == SecondsPerHour / 2)
+            if (Kind == THour::OneEdit && second == SecondsPerHour / 2)
                 AlignTime(*clocks.front(), right ? QStringLiteral(" &Right") : QStringLiteral(" &Left")).trigger();
             QCoreApplication::processEvents();
         }
@@ -187,12 +215,14 @@ void TickAnHour(benchmark::State& State, bool Edit)
     State.counters["settings_writes_making"] = made.Settings;
 }
 
-void BM_HourUnchanged(benchmark::State& State) { TickAnHour(State, false); }
-void BM_HourOneEdit(benchmark::State& State) { TickAnHour(State, true); }
+void BM_HourUnchanged(benchmark::State& State) { TickAnHour(State, THour::Unchanged); }
+void BM_HourOneEdit(benchmark::State& State) { TickAnHour(State, THour::OneEdit); }
+void BM_HourReopened(benchmark::State& State) { TickAnHour(State, THour::Reopened); }
 
 } // namespace
 
 // An hour is long: one of each is the figure.
 BENCHMARK(BM_HourUnchanged)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HourOneEdit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HourReopened)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -29,9 +29,26 @@ struct TShownFrame {
             ini.write("[POSITION]\r\nWidth=780\r\nHeight=580\r\nLeft=0\r\nTop=0\r\n[OPTION]\r\n" + Options);
         ini.close();
         Desktop = std::make_unique<TDesktopServices>();
+        Now_ = Now;
+        Open();
+    }
+
+    // The next start over the same folder, once Frame was closed (which
+    // writes the clock set as at exit).
+    void Reopen()
+    {
+        Frame.reset();
+        Open();
+    }
+
+private:
+    const INowSource* Now_ = nullptr;
+
+    void Open()
+    {
         TFrameServices services = Desktop->Frame();
-        if (Now)
-            services.Now = Now;
+        if (Now_)
+            services.Now = Now_;
         Frame = std::make_unique<TMainForm>(services);
         Desktop->MakeDialogs(*Frame);
         Frame->SetCommandLine({});
