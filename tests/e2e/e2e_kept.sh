@@ -3,8 +3,8 @@
 # made for a city reaches its data file and the settings' list of files, so a
 # kill -9 loses nothing; a renamed clock is listed under its new file, and a
 # closed one leaves the list the same way and does not come back after the
-# next kill -9. Real X server; what is shown is read
-# through AT-SPI. $1 is the Pendulor executable.
+# next kill -9. Real X server; what is shown is read through AT-SPI. $1 is
+# the Pendulor executable.
 set -uo pipefail
 exe="${1:?usage: e2e_kept.sh /path/to/Pendulor}"
 here="$(dirname "${BASH_SOURCE[0]}")"
