@@ -3,8 +3,9 @@
 application, as a screen reader would walk it, and prints what it found.
 
 Usage: atspi_find.py APPLICATION SECONDS PATH...
-A path is steps joined by " > ", each "role:name" (name "*" for any) found
-among the descendants of the step before; the first step among the
+A path is steps joined by " > ", each "role:name" (name "*" for any, a name
+ending in "*" for any that begins so) found among the descendants of the
+step before; the first step among the
 application's own. Exits 1 naming the first path still missing at the end.
 """
 import sys
@@ -35,7 +36,11 @@ def descendants(node, depth=12):
 
 def matches(node, step):
     role, _, name = step.partition(":")
-    return node.getRoleName() == role and (name == "*" or node.name == name)
+    if node.getRoleName() != role:
+        return False
+    if name.endswith("*"):
+        return node.name.startswith(name[:-1])
+    return node.name == name
 
 
 def find(app, path):

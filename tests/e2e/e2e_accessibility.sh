@@ -8,20 +8,8 @@ set -uo pipefail
 exe="${1:?usage: e2e_accessibility.sh /path/to/Pendulor}"
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib.bash"
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "skipped: at-spi2-core is missing"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
 e2e_start dbus-daemon
-
-# A session bus of this test's own, and the accessibility bus on it.
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
-[ -s "$work/bus" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_accessibility_bus
 
 find_all() { /usr/bin/python3 "$here/atspi_find.py" Pendulor 20 "$@"; }
 

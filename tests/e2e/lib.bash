@@ -79,3 +79,20 @@ e2e_close() {
   xdotool key alt+F4
   wait_exit "$app" || fail "the frame did not close"
 }
+
+# A session bus of the test's own with the accessibility bus on it, and Qt
+# told to offer its tree there: call after e2e_start (with dbus-daemon among
+# the tools it requires) and before e2e_launch. Exits 77 without AT-SPI.
+e2e_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || { echo "skipped: at-spi2-core is missing"; exit 77; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
+  [ -s "$work/bus" ] || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
+  "$launcher" --launch-immediately >/dev/null 2>&1 &
+  pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
