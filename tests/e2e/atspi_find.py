@@ -3,8 +3,9 @@
 application, as a screen reader would walk it, and prints what it found.
 
 Usage: atspi_find.py APPLICATION SECONDS PATH...
-A path is steps joined by " > ", each "role:name" (name "*" for any, a name
-ending in "*" for any that begins so) found among the descendants of the
+A path is steps joined by " > ", each "role:name" (role or name "*" for any, a name
+ending in "*" for any that begins so; a step ending in "[focused]" only where
+it has the keyboard focus) found among the descendants of the
 step before; the first step among the
 application's own. Exits 1 naming the first path still missing at the end.
 """
@@ -35,8 +36,13 @@ def descendants(node, depth=12):
 
 
 def matches(node, step):
+    focused = step.endswith("[focused]")
+    if focused:
+        step = step[: -len("[focused]")]
+        if not node.getState().contains(pyatspi.STATE_FOCUSED):
+            return False
     role, _, name = step.partition(":")
-    if node.getRoleName() != role:
+    if role != "*" and node.getRoleName() != role:
         return False
     if name.endswith("*"):
         return node.name.startswith(name[:-1])

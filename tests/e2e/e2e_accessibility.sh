@@ -47,5 +47,29 @@ xdotool key Escape # the working hours
 xdotool key Escape # the dialog
 wait_gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
 wait_gone '^\(new\)$' || fail "Escape did not close the dialog"
+
+# Ctrl+Tab gives the keyboard to the clock it brings to the front.
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+xdotool key ctrl+n
+find_all "frame:Pendulor > layered pane:* > frame:(new)*" >/dev/null || fail "no clock was made"
+xdotool mousemove --window "$win" 50 70 click 1 # a clock takes the keyboard
+xdotool key ctrl+Tab
+find_all "frame:Pendulor > layered pane:* > frame:(new)*[focused]" >/dev/null \
+  || fail "no clock has the keyboard after Ctrl+Tab"
+
+# The time slider reads as the moment it shows.
+xdotool key ctrl+t
+slider="$(find_all "frame:Pendulor > slider:Time slider")" || fail "no time slider: $slider"
+grep -q '(Now)' <<<"$slider" || fail "the slider at now reads: $slider"
+xdotool key Page_Up
+for _ in $(seq 50); do # the frame's title now ends in the moment shown
+  slider="$(find_all "frame:Pendulor* > slider:Time slider")"
+  grep -Eq '\([A-Z][a-z]{2} [0-9]+ [A-Z][a-z]{2} [0-9]{4} [0-9]{2}:[0-9]{2}, in [0-9]' <<<"$slider" && break
+  sleep 0.1
+done
+grep -Eq ', in [0-9]' <<<"$slider" || fail "the slider an hour on reads: $slider"
+echo "$slider"
+xdotool key ctrl+t # the strip goes, and with it the moment
+
 e2e_close
-echo "ok: the city box, the properties dialog and the working hours read by their names and values"
+echo "ok: the city box, the properties dialog, the working hours, a Ctrl+Tab clock and the slider read by their names and values"
