@@ -104,10 +104,13 @@ TMainForm::TMainForm(const TFrameServices& Services, QWidget* Parent)
 
     CommandLine1 = QCoreApplication::arguments().mid(1);
     OpenDialog1.DefaultExt = QStringLiteral("dat");
-    //: The Open dialog's file types, shown verbatim in the Japanese interface; keep the patterns in parentheses
-    OpenDialog1.NameFilters = {tr("データファイル (*.dat)"),
-                               //: The Open dialog's file types, shown verbatim in the Japanese interface; keep the patterns in parentheses
-                               tr("すべてのファイル (*)")};
+    //: The Open dialog's file type for clock files, shown verbatim in the Japanese interface.
+    //: Keep the pattern in parentheses
+    const QString clockFiles = tr("データファイル (*.dat)");
+    //: The Open dialog's file type for any file, shown verbatim in the Japanese interface.
+    //: Keep the pattern in parentheses
+    const QString anyFile = tr("すべてのファイル (*)");
+    OpenDialog1.NameFilters = {clockFiles, anyFile};
     OpenDialog1.MultiSelect = true;
     CreateActions();
     CreateTabBar();

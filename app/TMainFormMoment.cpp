@@ -102,7 +102,8 @@ void TMainForm::ShowMoment(std::optional<qint64> UtcMs)
     if (UtcMs) {
         const TNowReading pc = Services1.Now->ReadAt(*UtcMs);
         ClockTicker1->ShowMoment(pc);
-        //: Added to the frame's title while the time slider holds a moment. %1: that moment in this PC's time
+        //: Added after the frame's title, leading space included, while the time slider holds a moment.
+        //: %1: that moment in this PC's time
         MomentTitle1 = tr(" — shown: %1 (not now)").arg(ChosenMoment::LocalText(pc));
     } else {
         ClockTicker1->ShowNow();

@@ -48,7 +48,8 @@ void TMainForm::LoadSettings(const QString& FileName)
         settings = ReadFrameSettings(TIniFile::FromText(FileName, QStringView(), TTextEncoding{}), defaults);
         //: %1: why the file could not be read
         TMessageDialogs(MessageBoxes()).ShowFitted(
-            tr("The settings file could not be read; the default settings are used and the file is kept as it is.\r\n%1")
+            tr("The settings file could not be read; the default settings are used and the file is kept as it "
+               "is.\r\n%1")
                 .arg(QString::fromUtf8(E.what())));
     }
     ApplyFrameSettings(settings);

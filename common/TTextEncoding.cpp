@@ -28,8 +28,9 @@ TConverter OpenConverter(const QByteArray& Name)
     TConverter C(ucnv_open(Name.constData(), &Status));
     if (U_FAILURE(Status))
         //: %1: the converter's name, such as windows-1252
-        throw EPendulorError(QCoreApplication::translate("TTextEncoding", "The code page converter %1 is not available.")
-                                 .arg(QString::fromLatin1(Name)));
+        throw EPendulorError(
+            QCoreApplication::translate("TTextEncoding", "The code page converter %1 is not available.")
+                .arg(QString::fromLatin1(Name)));
     return C;
 }
 
