@@ -459,12 +459,14 @@ void TMDIChild::UpdateAccessibleName()
 {
     // Screen readers name the window by what it shows: "Tokyo, 12/11/2026,
     // 1:45 PM". Empty lines are left out.
+    //: Between a clock's lines where a screen reader reads them as one name
+    const QString Separator = tr(", ");
     QString Name;
     for (const QLabel* Line : {LabelName2, LabelDate2, LabelTime2}) {
         if (Line->text().isEmpty())
             continue;
         if (!Name.isEmpty())
-            Name += QStringLiteral(", ");
+            Name += Separator;
         Name += Line->text();
     }
     setAccessibleName(Name);

@@ -142,6 +142,8 @@ private Q_SLOTS:
         QVERIFY(sun);
         QVERIFY2(TMarkingTranslator::IsMarked(sun->toolTip()), qPrintable(sun->toolTip()));
         QVERIFY2(TMarkingTranslator::IsMarked(sun->accessibleName()), qPrintable(sun->accessibleName()));
+        // A screen reader reads the lines as one name; their separator is the language's.
+        QVERIFY2(tokyo->accessibleName().startsWith(u"Tokyo‹, ›"_s), qPrintable(tokyo->accessibleName()));
     }
 
     void messages()
