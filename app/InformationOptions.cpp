@@ -3,11 +3,16 @@
 #include "app/AppConstants.h"
 #include "app/MainUnit.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Usage(const QString& Program)
 {
-    return QStringLiteral(
+    //: The answer to --help in a terminal; keep the lines under 80 characters and the options as they are.
+    //: %1: the program's file name; %2: the maker's folder name
+    return QCoreApplication::translate(
+               "InformationOptions",
                "Usage: %1 [FILE.dat ...]\n"
                "A world clock: any number of small clock windows in one frame.\n"
                "\n"

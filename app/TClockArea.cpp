@@ -8,6 +8,7 @@ TClockArea::TClockArea(QWidget* Parent) : QMdiArea(Parent) {}
 
 QString TClockArea::EmptyHint()
 {
+    //: The hint in the empty frame; name the menu items as the menus show them, without access keys
     return tr("No clocks yet: File > New for a City (Ctrl+Shift+N) makes a city's clock, File > New (Ctrl+N) "
               "a plain one; or drop clock files (.dat) here.");
 }

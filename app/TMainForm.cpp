@@ -104,7 +104,13 @@ TMainForm::TMainForm(const TFrameServices& Services, QWidget* Parent)
 
     CommandLine1 = QCoreApplication::arguments().mid(1);
     OpenDialog1.DefaultExt = QStringLiteral("dat");
-    OpenDialog1.NameFilters = {QStringLiteral(u"データファイル (*.dat)"), QStringLiteral(u"すべてのファイル (*)")};
+    //: The Open dialog's file type for clock files, shown verbatim in the Japanese interface.
+    //: Keep the pattern in parentheses
+    const QString clockFiles = tr("データファイル (*.dat)");
+    //: The Open dialog's file type for any file, shown verbatim in the Japanese interface.
+    //: Keep the pattern in parentheses
+    const QString anyFile = tr("すべてのファイル (*)");
+    OpenDialog1.NameFilters = {clockFiles, anyFile};
     OpenDialog1.MultiSelect = true;
     CreateActions();
     CreateTabBar();
@@ -289,8 +295,8 @@ void TMainForm::ExceptionEvent(QObject* Sender, const std::exception& E)
     if (message.contains(QStringLiteral("FFFFFFFFFFFFFFFF"))) {
         FocusEachClockAndRepaint();
     } else {
-        TMessageDialogs(MessageBoxes()).ShowPlain(
-            QStringLiteral("E.Message=\"") + message + QStringLiteral("\""));
+        //: An unexpected error. %1: its own text
+        TMessageDialogs(MessageBoxes()).ShowPlain(tr("E.Message=\"%1\"").arg(message));
     }
     QCoreApplication::processEvents();
 }

@@ -273,7 +273,7 @@ void TMainForm::ClearRestart1Click()
     KeepTimer_->stop(); // the answer decides what is written
     TMessageAnswer answer = TMessageAnswer::No;
     if (MDIChildCount() > 0)
-        answer = MessageBoxes().Ask(windowTitle(), QStringLiteral("Save current data BEFORE Clear Restart?"), true);
+        answer = MessageBoxes().Ask(windowTitle(), tr("Save current data BEFORE Clear Restart?"), true);
     if (answer == TMessageAnswer::Cancel)
         return;
     const QString settings = GetIniFileName(MakerFolderName);

@@ -53,9 +53,9 @@ void TMainForm::CreateActions()
 
 void TMainForm::CreateLayoutActions()
 {
-    WindowCascade1 = MakeAction(this, "WindowCascade1", QStringLiteral("&Cascade"));
-    WindowTileHorizontal1 = MakeAction(this, "WindowTileHorizontal1", QStringLiteral("Horizontal Spread"));
-    WindowTileVertical1 = MakeAction(this, "WindowTileVertical1", QStringLiteral("Vertical Spread"));
+    WindowCascade1 = MakeAction(this, "WindowCascade1", tr("&Cascade"));
+    WindowTileHorizontal1 = MakeAction(this, "WindowTileHorizontal1", tr("Horizontal Spread"));
+    WindowTileVertical1 = MakeAction(this, "WindowTileVertical1", tr("Vertical Spread"));
     connect(WindowCascade1, &QAction::triggered, this, &TMainForm::WindowCascade1Execute);
     connect(WindowTileHorizontal1, &QAction::triggered, this, &TMainForm::WindowTileHorizontal1Execute);
     connect(WindowTileVertical1, &QAction::triggered, this, &TMainForm::WindowTileVertical1Execute);
@@ -63,18 +63,19 @@ void TMainForm::CreateLayoutActions()
 
 TMainForm::TFileItems TMainForm::CreateFileMenu()
 {
-    QAction* fileNew = MakeAction(this, "FileNew1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* fileNew = MakeAction(this, "FileNew1", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
     // "New for a City...": a clock in one step.
-    QAction* fileNewCity = MakeAction(this, "FileNewCity1", QStringLiteral("New for a Cit&y..."),
+    QAction* fileNewCity = MakeAction(this, "FileNewCity1", tr("New for a Cit&y..."),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    QAction* fileOpen = MakeAction(this, "FileOpen1", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* myMemo = MakeAction(this, "MyMemo1", QStringLiteral("My &Memo..."));
-    QAction* sendTo = MakeAction(this, "SendTo1", QStringLiteral("SendTo"));
-    QAction* deskTop = MakeAction(this, "DeskTop1", QStringLiteral("DeskTop"));
-    QAction* startMenu = MakeAction(this, "StartMenu1", QStringLiteral("StartMenu"));
-    QAction* startUp = MakeAction(this, "StartUp1", QStringLiteral("StartUp"));
-    QAction* clearRestart = MakeAction(this, "ClearRestart1", QStringLiteral("&Clear Restart..."));
-    QAction* exit = MakeAction(this, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    QAction* fileOpen = MakeAction(this, "FileOpen1", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* myMemo = MakeAction(this, "MyMemo1", tr("My &Memo..."));
+    //: File > ShortCut: the places a link to this program is put
+    QAction* sendTo = MakeAction(this, "SendTo1", tr("SendTo"));
+    QAction* deskTop = MakeAction(this, "DeskTop1", tr("DeskTop"));
+    QAction* startMenu = MakeAction(this, "StartMenu1", tr("StartMenu"));
+    QAction* startUp = MakeAction(this, "StartUp1", tr("StartUp"));
+    QAction* clearRestart = MakeAction(this, "ClearRestart1", tr("&Clear Restart..."));
+    QAction* exit = MakeAction(this, "Exit1", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(fileNew, &QAction::triggered, this, &TMainForm::FileNew1Execute);
     connect(fileNewCity, &QAction::triggered, this, &TMainForm::FileNewCity1Execute);
     connect(fileOpen, &QAction::triggered, this, &TMainForm::FileOpen1Execute);
@@ -86,13 +87,13 @@ TMainForm::TFileItems TMainForm::CreateFileMenu()
     connect(clearRestart, &QAction::triggered, this, &TMainForm::ClearRestart1Click);
     connect(exit, &QAction::triggered, this, &TMainForm::Exit1Click);
 
-    QMenu* file = AddMenu(MainMenu1, "File1", QStringLiteral("&File"));
+    QMenu* file = AddMenu(MainMenu1, "File1", tr("&File"));
     file->addAction(fileNew);
     file->addAction(fileNewCity);
     file->addAction(fileOpen);
     file->addSeparator();
     file->addAction(myMemo);
-    QMenu* shortCut = file->addMenu(QStringLiteral("&ShortCut"));
+    QMenu* shortCut = file->addMenu(tr("&ShortCut"));
     shortCut->setObjectName(QStringLiteral("ShortCut1"));
     shortCut->addActions({sendTo, deskTop, startMenu, startUp});
     file->addSeparator();
@@ -106,16 +107,17 @@ TMainForm::TFileItems TMainForm::CreateFileMenu()
 void TMainForm::CreateWindowMenu()
 {
     // The menu's items run the layout handlers also while no clock exists.
-    QAction* horizontalSpread = MakeAction(this, "HorizontalSpread1", QStringLiteral("Horizontal Spread"));
-    QAction* verticalSpread = MakeAction(this, "VerticalSpread1", QStringLiteral("Vertical Spread"));
-    QAction* cascade = MakeAction(this, "Cascade1", QStringLiteral("&Cascade"));
-    QAction* rotate = MakeAction(this, "Rotate1", QStringLiteral("Rotate"));
+    QAction* horizontalSpread = MakeAction(this, "HorizontalSpread1", tr("Horizontal Spread"));
+    QAction* verticalSpread = MakeAction(this, "VerticalSpread1", tr("Vertical Spread"));
+    QAction* cascade = MakeAction(this, "Cascade1", tr("&Cascade"));
+    //: Window menu: moves every clock one place on in the arrangement
+    QAction* rotate = MakeAction(this, "Rotate1", tr("Rotate"));
     connect(horizontalSpread, &QAction::triggered, this, &TMainForm::WindowTileHorizontal1Execute);
     connect(verticalSpread, &QAction::triggered, this, &TMainForm::WindowTileVertical1Execute);
     connect(cascade, &QAction::triggered, this, &TMainForm::WindowCascade1Execute);
     connect(rotate, &QAction::triggered, this, &TMainForm::Rotate1Click);
 
-    QMenu* window = AddMenu(MainMenu1, "Window1", QStringLiteral("&Window"));
+    QMenu* window = AddMenu(MainMenu1, "Window1", tr("&Window"));
     window->addAction(horizontalSpread);
     window->addAction(verticalSpread);
     window->addAction(cascade);
@@ -125,16 +127,16 @@ void TMainForm::CreateWindowMenu()
 
 void TMainForm::CreateViewMenu()
 {
-    ShowTitleBar1 = MakeCheck(this, "ShowTitleBar1", QStringLiteral("TitleBar"));
-    ShowMenuBar1 = MakeCheck(this, "ShowMenuBar1", QStringLiteral("MenuBar"));
-    ShowTabs1 = MakeCheck(this, "ShowTabs1", QStringLiteral("WindowTab"));
-    ShowCloseButton1 = MakeCheck(this, "ShowCloseButton1", QStringLiteral("CloseButton"));
-    QAction* locateCenter = MakeAction(this, "LocateCenter1", QStringLiteral("Locate Center"));
-    StayOnTop1 = MakeCheck(this, "StayOnTop1", QStringLiteral("Stay OnTop"));
-    QAction* setTitle = MakeAction(this, "SetTitle1", QStringLiteral("Set Title..."));
-    QAction* style = MakeAction(this, "Style1", QStringLiteral("Select Style..."));
+    ShowTitleBar1 = MakeCheck(this, "ShowTitleBar1", tr("TitleBar"));
+    ShowMenuBar1 = MakeCheck(this, "ShowMenuBar1", tr("MenuBar"));
+    ShowTabs1 = MakeCheck(this, "ShowTabs1", tr("WindowTab"));
+    ShowCloseButton1 = MakeCheck(this, "ShowCloseButton1", tr("CloseButton"));
+    QAction* locateCenter = MakeAction(this, "LocateCenter1", tr("Locate Center"));
+    StayOnTop1 = MakeCheck(this, "StayOnTop1", tr("Stay OnTop"));
+    QAction* setTitle = MakeAction(this, "SetTitle1", tr("Set Title..."));
+    QAction* style = MakeAction(this, "Style1", tr("Select Style..."));
     FitLines1 = MakeCheck(this, "FitLines1", tr("&Fit Lines to Windows"));
-    TimeSlider1 = MakeCheck(this, "TimeSlider1", QStringLiteral("&Time Slider"));
+    TimeSlider1 = MakeCheck(this, "TimeSlider1", tr("&Time Slider"));
     TimeSlider1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A check item has toggled its own mark when triggered fires.
     connect(ShowTitleBar1, &QAction::triggered, this, &TMainForm::ShowTitleBar1Click);
@@ -148,7 +150,7 @@ void TMainForm::CreateViewMenu()
     connect(TimeSlider1, &QAction::triggered, this, &TMainForm::TimeSlider1Click);
     connect(FitLines1, &QAction::triggered, this, &TMainForm::FitLines1Click);
 
-    QMenu* view = AddMenu(MainMenu1, "View1", QStringLiteral("&View"));
+    QMenu* view = AddMenu(MainMenu1, "View1", tr("&View"));
     view->addActions({ShowTitleBar1, ShowMenuBar1, ShowTabs1, ShowCloseButton1});
     view->addSeparator();
     view->addActions({locateCenter, StayOnTop1});
@@ -165,14 +167,15 @@ void TMainForm::CreateViewMenu()
 
 void TMainForm::CreateHelpMenu()
 {
-    QAction* showHelp = MakeAction(this, "ShowHelp1", QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
-    QAction* about = MakeAction(this, "About1", QStringLiteral("About"));
-    QAction* properties = MakeAction(this, "Properties1", QStringLiteral("Properties"));
+    QAction* showHelp = MakeAction(this, "ShowHelp1", tr("Help"), QKeySequence(Qt::Key_F1));
+    QAction* about = MakeAction(this, "About1", tr("About"));
+    QAction* properties = MakeAction(this, "Properties1", tr("Properties"));
     // The main Enter key sends Return; the menu shows the keypad's "Enter".
     properties->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_Return)});
-    QAction* donation = MakeAction(this, "Donation1", QStringLiteral("Donation"));
-    QAction* homeSite = MakeAction(this, "HomeSite1", QStringLiteral("HomeSite"));
-    QAction* setDateTime = MakeAction(this, "SetDateTime1", QStringLiteral("Set DateTime"));
+    QAction* donation = MakeAction(this, "Donation1", tr("Donation"));
+    QAction* homeSite = MakeAction(this, "HomeSite1", tr("HomeSite"));
+    //: Help menu: opens the desktop's date and time settings
+    QAction* setDateTime = MakeAction(this, "SetDateTime1", tr("Set DateTime"));
     connect(showHelp, &QAction::triggered, this, [this] { ShellOpen().ShowHelp1Click(); });
     connect(about, &QAction::triggered, this, &TMainForm::About1Click);
     connect(properties, &QAction::triggered, this, [this] { ShellOpen().Properties1Click(); });
@@ -180,7 +183,7 @@ void TMainForm::CreateHelpMenu()
     connect(homeSite, &QAction::triggered, this, [this] { ShellOpen().HomeSite1Click(); });
     connect(setDateTime, &QAction::triggered, this, [this] { ShellOpen().SetDateTime1Click(); });
 
-    QMenu* help = AddMenu(MainMenu1, "Help1", QStringLiteral("&Help"));
+    QMenu* help = AddMenu(MainMenu1, "Help1", tr("&Help"));
     help->addActions({showHelp, about, properties});
     help->addSeparator();
     help->addActions({donation, homeSite});
@@ -191,7 +194,7 @@ void TMainForm::CreateHelpMenu()
 
 void TMainForm::CreatePopupMenu(const TFileItems& File)
 {
-    QAction* showMenuBar = MakeAction(this, "PopupShowMenuBar1", QStringLiteral("Show MenuBar"));
+    QAction* showMenuBar = MakeAction(this, "PopupShowMenuBar1", tr("Show MenuBar"));
     connect(showMenuBar, &QAction::triggered, this, &TMainForm::ShowMenuBar1Click);
 
     PopupMenu1 = new QMenu(this);

@@ -102,7 +102,9 @@ void TMainForm::ShowMoment(std::optional<qint64> UtcMs)
     if (UtcMs) {
         const TNowReading pc = Services1.Now->ReadAt(*UtcMs);
         ClockTicker1->ShowMoment(pc);
-        MomentTitle1 = QStringLiteral(" — shown: %1 (not now)").arg(ChosenMoment::LocalText(pc));
+        //: Added after the frame's title, leading space included, while the time slider holds a moment.
+        //: %1: that moment in this PC's time
+        MomentTitle1 = tr(" — shown: %1 (not now)").arg(ChosenMoment::LocalText(pc));
     } else {
         ClockTicker1->ShowNow();
         MomentTitle1.clear();

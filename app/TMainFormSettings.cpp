@@ -46,9 +46,11 @@ void TMainForm::LoadSettings(const QString& FileName)
         // Come up with the defaults, and leave the file alone at close.
         SettingsUnreadable1 = true;
         settings = ReadFrameSettings(TIniFile::FromText(FileName, QStringView(), TTextEncoding{}), defaults);
+        //: %1: why the file could not be read
         TMessageDialogs(MessageBoxes()).ShowFitted(
-            QStringLiteral("The settings file could not be read; the default settings are used and the file is kept as it is.\r\n") +
-            QString::fromUtf8(E.what()));
+            tr("The settings file could not be read; the default settings are used and the file is kept as it "
+               "is.\r\n%1")
+                .arg(QString::fromUtf8(E.what())));
     }
     ApplyFrameSettings(settings);
 }
@@ -104,7 +106,7 @@ namespace {
 QString FolderWriteProblem(const QString& Folder)
 {
     if (!QFileInfo(Folder).isDir())
-        return QStringLiteral("The folder does not exist and cannot be made.");
+        return QCoreApplication::translate("TMainForm", "The folder does not exist and cannot be made.");
     QTemporaryFile probe(QDir(Folder).filePath(QStringLiteral(".write-probe-XXXXXX")));
     return probe.open() ? QString() : probe.errorString();
 }
@@ -123,20 +125,23 @@ QString FileWriteProblem(const QString& Path)
 void TMainForm::ReportUnwritableFolder()
 {
     QString problem = FolderWriteProblem(DataFolder);
-    QString what = QStringLiteral("The data folder cannot be written:\r\n") + DataFolder;
+    //: %1: the folder's path
+    QString what = tr("The data folder cannot be written:\r\n%1").arg(DataFolder);
     // A settings file that could not be read has been reported and is kept.
     if (problem.isEmpty() && !SettingsUnreadable1) {
         problem = FolderWriteProblem(QFileInfo(IniFileName).path());
         if (problem.isEmpty())
             problem = FileWriteProblem(IniFileName);
-        what = QStringLiteral("The settings file cannot be written:\r\n") + IniFileName;
+        //: %1: the file's path
+        what = tr("The settings file cannot be written:\r\n%1").arg(IniFileName);
     }
     if (problem.isEmpty())
         return;
     // Said now, before anything is changed that could not be kept.
-    TMessageDialogs(MessageBoxes()).ShowFitted(what + QStringLiteral("\r\n") + problem
-                                               + QStringLiteral("\r\n\r\nChanges to the clocks and settings will not be kept when ")
-                                               + AppName + QStringLiteral(" closes."));
+    //: %1: what cannot be written, with its path; %2: the system's reason; %3: the program's name
+    TMessageDialogs(MessageBoxes()).ShowFitted(
+        tr("%1\r\n%2\r\n\r\nChanges to the clocks and settings will not be kept when %3 closes.")
+            .arg(what, problem, AppName));
 }
 
 bool TMainForm::FormCloseQuery()
@@ -149,14 +154,16 @@ bool TMainForm::FormCloseQuery()
         try {
             clocks[i]->FormCloseQuery();
         } catch (const std::exception& E) {
-            failures << QStringLiteral("The clock \"%1\": ").arg(clocks[i]->ClockName()) + MessageOf(E);
+            //: One line of the list of what could not be saved. %1: the clock's name; %2: why
+            failures << tr("The clock \"%1\": %2").arg(clocks[i]->ClockName(), MessageOf(E));
         }
     }
 
     IniFileName = SettingsFilePath();
     if (SettingsUnreadable1 && !IsReadable(IniFileName)) {
+        //: %1: the file's path
         TMessageDialogs(MessageBoxes()).ShowFitted(
-            QStringLiteral("The settings file could not be read at start-up and is kept as it is:\r\n") + IniFileName);
+            tr("The settings file could not be read at start-up and is kept as it is:\r\n%1").arg(IniFileName));
         return failures.isEmpty() || CloseWithoutSaving(failures);
     }
     if (!failures.isEmpty()) {
@@ -166,7 +173,8 @@ bool TMainForm::FormCloseQuery()
         if (problem.isEmpty())
             problem = FileWriteProblem(IniFileName);
         if (!problem.isEmpty())
-            failures << QStringLiteral("The settings: Cannot save file \"%1\". ").arg(IniFileName) + problem;
+            //: One line of the list of what could not be saved. %1: the file's path; %2: the system's reason
+            failures << tr("The settings: Cannot save file \"%1\". %2").arg(IniFileName, problem);
         if (!CloseWithoutSaving(failures))
             return false;
     }
@@ -175,7 +183,8 @@ bool TMainForm::FormCloseQuery()
     } catch (const std::exception& E) {
         if (!failures.isEmpty())
             return true; // already said, and the user chose to close
-        return CloseWithoutSaving({QStringLiteral("The settings: ") + MessageOf(E)});
+        //: One line of the list of what could not be saved. %1: why
+        return CloseWithoutSaving({tr("The settings: %1").arg(MessageOf(E))});
     }
     return true;
 }
@@ -187,8 +196,9 @@ QString TMainForm::SettingsFilePath() const
 
 bool TMainForm::CloseWithoutSaving(const QStringList& Failures)
 {
-    const QString question = QStringLiteral("These could not be saved:\r\n\r\n") + Failures.join(QStringLiteral("\r\n"))
-                             + QStringLiteral("\r\n\r\nClose without saving them?");
+    //: %1: one line for each clock or file that could not be saved
+    const QString question = tr("These could not be saved:\r\n\r\n%1\r\n\r\nClose without saving them?")
+                                 .arg(Failures.join(QStringLiteral("\r\n")));
     // No keeps the frame open, so that the folder can be mended and the close tried again.
     return MessageBoxes().Ask(windowTitle(), question, false) == TMessageAnswer::Yes;
 }

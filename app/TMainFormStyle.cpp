@@ -44,8 +44,8 @@ void TMainForm::Style1Click()
             QCoreApplication::processEvents();
         }
     } catch (const std::exception&) {
-        TMessageDialogs(MessageBoxes()).ShowPlain(QStringLiteral("StyleManager SetStyle Error ")
-                                                  + styles.ActiveStyleName());
+        //: %1: the style's name
+        TMessageDialogs(MessageBoxes()).ShowPlain(tr("StyleManager SetStyle Error %1").arg(styles.ActiveStyleName()));
     }
     StyleName = styles.ActiveStyleName();
 }

@@ -185,7 +185,7 @@ void TMainForm::AddSystemMenuItem()
     // from piling items up, and never takes a standard command away.
     if (SystemMenu1->DeleteCommand(TInAppWindowMenu::ShowMenuBarCommand) && SystemMenu1->CommandAt(0) == 0)
         SystemMenu1->DeleteAt(0);
-    SystemMenu1->InsertCommand(0, QStringLiteral("Show MenuBar(&B)"), TInAppWindowMenu::ShowMenuBarCommand);
+    SystemMenu1->InsertCommand(0, tr("Show MenuBar(&B)"), TInAppWindowMenu::ShowMenuBarCommand);
     SystemMenu1->InsertSeparator(1);
 }
 
@@ -388,7 +388,7 @@ void TMainForm::LocateCenter1Click()
 void TMainForm::SetTitle1Click()
 {
     QString title = Caption();
-    if (MessageBoxes().InputQuery(windowTitle(), QStringLiteral("New Title"), title))
+    if (MessageBoxes().InputQuery(windowTitle(), tr("New Title"), title))
         SetCaption(title);
 }
 

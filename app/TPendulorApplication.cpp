@@ -1,6 +1,7 @@
 #include "app/TPendulorApplication.h"
 
 #include "common/BuildInfo.h"
+#include "common/EPendulorError.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -36,7 +37,8 @@ bool TPendulorApplication::notify(QObject* Receiver, QEvent* Event)
     } catch (const std::exception& E) {
         Handle(Receiver, Event, E);
     } catch (...) {
-        Handle(Receiver, Event, std::runtime_error("Unknown error"));
+        //: An error that carries no text of its own, shown in a message box
+        Handle(Receiver, Event, EPendulorError(tr("Unknown error")));
     }
     return false;
 }

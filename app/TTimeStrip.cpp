@@ -5,6 +5,7 @@
 #include "datetime/ChosenMoment.h"
 #include "datetime/INowSource.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -35,7 +36,9 @@ public:
     {
         setFixedHeight(fontMetrics().height() / 2 + 2);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QStringLiteral("Working hours: solid, all at work; half-tone, all awake; hatched, otherwise"));
+        //: What a screen reader says for the band of shading under the time slider
+        setAccessibleName(QCoreApplication::translate(
+            "TTimeStrip", "Working hours: solid, all at work; half-tone, all awake; hatched, otherwise"));
     }
 
 protected:
@@ -77,7 +80,7 @@ TTimeStrip::TTimeStrip(const INowSource& Pc, TShadeSource Shades, QWidget* Paren
     setObjectName(QStringLiteral("TimeStrip"));
     Slider_ = new TMomentSlider(this);
     Slider_->setObjectName(QStringLiteral("TimeSlider"));
-    Slider_->setAccessibleName(QStringLiteral("Time slider"));
+    Slider_->setAccessibleName(tr("Time slider"));
     Slider_->setRange(-StepsEachWay, StepsEachWay);
     Slider_->setSingleStep(1);
     Slider_->setPageStep(4);
@@ -87,18 +90,19 @@ TTimeStrip::TTimeStrip(const INowSource& Pc, TShadeSource Shades, QWidget* Paren
 
     Day_ = new QDateEdit(this);
     Day_->setObjectName(QStringLiteral("TimeSliderDay"));
-    Day_->setAccessibleName(QStringLiteral("Day"));
+    //: The time slider's date field, as a screen reader names it
+    Day_->setAccessibleName(tr("Day"));
     Day_->setCalendarPopup(true);
     Day_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     Day_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     ReadOut_ = new QLabel(this);
     ReadOut_->setObjectName(QStringLiteral("TimeSliderReadOut"));
     ReadOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Now_ = new QPushButton(QStringLiteral("&Now"), this);
+    Now_ = new QPushButton(tr("&Now"), this);
     Now_->setObjectName(QStringLiteral("TimeSliderNow"));
-    Copy_ = new QPushButton(QStringLiteral("&Copy"), this);
+    Copy_ = new QPushButton(tr("&Copy"), this);
     Copy_->setObjectName(QStringLiteral("TimeSliderCopy"));
-    Copy_->setToolTip(QStringLiteral("Copy the shown times as text (Ctrl+Shift+C)"));
+    Copy_->setToolTip(tr("Copy the shown times as text (Ctrl+Shift+C)"));
 
     auto* track = new QVBoxLayout;
     track->setSpacing(0);
@@ -242,8 +246,8 @@ void TTimeStrip::Show(std::optional<qint64> Moment)
         const QSignalBlocker blocker(Day_);
         Day_->setDate(QDateTime::fromMSecsSinceEpoch(shown.UtcMs + shown.LocalOffsetSeconds * 1000LL, Qt::UTC).date());
     }
-    ReadOut_->setText(Moment ? LocalText(shown) + QStringLiteral(" · ") + DistanceText(*Moment, now)
-                             : QStringLiteral("Now"));
+    //: The time slider's read-out. %1: the moment shown; %2: its distance from now, such as "in 2 h 47 min"
+    ReadOut_->setText(Moment ? tr("%1 · %2").arg(LocalText(shown), DistanceText(*Moment, now)) : tr("Now"));
     Slider_->SetValueText(Moment ? tr("%1, %2", "the moment shown, its distance from now")
                                        .arg(LocalText(shown), DistanceText(*Moment, now))
                                  : tr("Now"));

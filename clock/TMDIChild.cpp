@@ -190,7 +190,7 @@ QMenu* TMDIChild::CreateLineMenu(TLine Line, const QString& Caption, QAction*& F
                                  QAction*& Center, QAction*& Right)
 {
     QMenu* menu = PopupMenu2->addMenu(Caption);
-    Font = menu->addAction(QStringLiteral("&Font..."));
+    Font = menu->addAction(tr("&Font..."));
     connect(Font, &QAction::triggered, this, [this, Line] { LineFontClick(Line); });
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
@@ -205,9 +205,12 @@ QMenu* TMDIChild::CreateLineMenu(TLine Line, const QString& Caption, QAction*& F
         });
         return a;
     };
-    Left = addRadio(QStringLiteral(" &Left"), LineAlignLeft);
-    Center = addRadio(QStringLiteral(" &Center"), LineAlignCenter);
-    Right = addRadio(QStringLiteral(" &Right"), LineAlignRight);
+    //: A line's alignment in the clock's context menu; the leading space lines it up with the check mark
+    Left = addRadio(tr(" &Left"), LineAlignLeft);
+    //: A line's alignment in the clock's context menu; the leading space lines it up with the check mark
+    Center = addRadio(tr(" &Center"), LineAlignCenter);
+    //: A line's alignment in the clock's context menu; the leading space lines it up with the check mark
+    Right = addRadio(tr(" &Right"), LineAlignRight);
     connect(menu, &QMenu::aboutToShow, this, [this, Line] { LineMenuClick(Line); });
     return menu;
 }
@@ -215,20 +218,23 @@ QMenu* TMDIChild::CreateLineMenu(TLine Line, const QString& Caption, QAction*& F
 void TMDIChild::CreateMenu()
 {
     PopupMenu2 = new QMenu(this);
-    MenuBar2 = PopupMenu2->addAction(QStringLiteral("&MenuBar"));
+    MenuBar2 = PopupMenu2->addAction(tr("&MenuBar"));
     MenuBar2->setCheckable(true);
     MenuBar2->setChecked(MenuBarChecked2);
     connect(MenuBar2, &QAction::triggered, this, &TMDIChild::MenuBar2Click);
     PopupMenu2->addSeparator();
     EditItem2 = PopupMenu2->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                      QStringLiteral("&Edit..."));
+                                      tr("&Edit..."));
     connect(EditItem2, &QAction::triggered, this, &TMDIChild::EditItem2Click);
     PopupMenu2->addSeparator();
-    Name2 = CreateLineMenu(LineName, QStringLiteral(" &Name"), NameFont2, NameLeft2, NameCenter2, NameRight2);
-    Date2 = CreateLineMenu(LineDate, QStringLiteral(" &Date"), DateFont2, DateLeft2, DateCenter2, DateRight2);
-    Time2 = CreateLineMenu(LineTime, QStringLiteral(" &Time"), TimeFont2, TimeLeft2, TimeCenter2, TimeRight2);
+    //: The submenu of the clock's name line; the leading space is part of the text
+    Name2 = CreateLineMenu(LineName, tr(" &Name"), NameFont2, NameLeft2, NameCenter2, NameRight2);
+    //: The submenu of the clock's date line; the leading space is part of the text
+    Date2 = CreateLineMenu(LineDate, tr(" &Date"), DateFont2, DateLeft2, DateCenter2, DateRight2);
+    //: The submenu of the clock's time line; the leading space is part of the text
+    Time2 = CreateLineMenu(LineTime, tr(" &Time"), TimeFont2, TimeLeft2, TimeCenter2, TimeRight2);
     PopupMenu2->addSeparator();
-    Close2 = PopupMenu2->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QStringLiteral("&Close"));
+    Close2 = PopupMenu2->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), tr("&Close"));
     connect(Close2, &QAction::triggered, this, &TMDIChild::Close2Click);
 }
 
@@ -453,12 +459,14 @@ void TMDIChild::UpdateAccessibleName()
 {
     // Screen readers name the window by what it shows: "Tokyo, 12/11/2026,
     // 1:45 PM". Empty lines are left out.
+    //: Between a clock's lines where a screen reader reads them as one name
+    const QString Separator = tr(", ");
     QString Name;
     for (const QLabel* Line : {LabelName2, LabelDate2, LabelTime2}) {
         if (Line->text().isEmpty())
             continue;
         if (!Name.isEmpty())
-            Name += QStringLiteral(", ");
+            Name += Separator;
         Name += Line->text();
     }
     setAccessibleName(Name);
@@ -560,7 +568,8 @@ void TMDIChild::WriteDataFile()
 {
     const QString path = DataFilePath();
     if (path.isEmpty())
-        throw EPendulorError(QStringLiteral("The clock \"%1\" cannot be saved: there is no data folder.")
+        //: Shown when the frame closes. %1: the clock's name
+        throw EPendulorError(tr("The clock \"%1\" cannot be saved: there is no data folder.")
                                  .arg(ClockName()));
     ClockTime(); // a zone clock stores its offset from this PC as of now
     WriteClockDataFile(path, ClockData_, windowTitle(), Now());

@@ -22,7 +22,8 @@ void TMDIChild::SetTimeZone(const QString& Id)
     else if (Zone_.IsKnown())
         Client2->setToolTip(Id);
     else
-        Client2->setToolTip(QStringLiteral("Unknown time zone \"%1\": the clock keeps its offset %2 from this PC.")
+        //: A clock's tooltip. %1: the zone's name as stored; %2: an offset such as +0900
+        Client2->setToolTip(tr("Unknown time zone \"%1\": the clock keeps its offset %2 from this PC.")
                                 .arg(Id, OffsetText(ClockData_.OffsetTime)));
 }
 

@@ -35,9 +35,8 @@ void TSunMark::SetColor(const QColor& Color)
 
 void TSunMark::ShowState()
 {
-    setAccessibleName(Up_ ? QStringLiteral("Sun up") : QStringLiteral("Sun down"));
-    setToolTip(Up_ ? QStringLiteral("The sun is up at this clock's place")
-                   : QStringLiteral("The sun is down at this clock's place"));
+    setAccessibleName(Up_ ? tr("Sun up") : tr("Sun down"));
+    setToolTip(Up_ ? tr("The sun is up at this clock's place") : tr("The sun is down at this clock's place"));
 }
 
 // About 14 px at the usual 9-point text, growing and shrinking with the font.

@@ -2,6 +2,7 @@
 
 #include "common/EPendulorError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,18 +25,20 @@ QString Reason(const QString& Text)
     QString R = Text;
     while (!R.isEmpty() && (R.back().isSpace() || R.back() == u'.'))
         R.chop(1);
-    return R.isEmpty() ? QStringLiteral("Unknown error") : R;
+    return R.isEmpty() ? QCoreApplication::translate("AtomicFile", "Unknown error") : R;
 }
 
 [[noreturn]] void FailRead(const QString& Path, const QString& Why)
 {
-    throw EPendulorError(QStringLiteral("Cannot read file \"%1\". %2")
+    //: %1: the file's path; %2: the reason, without a full stop
+    throw EPendulorError(QCoreApplication::translate("AtomicFile", "Cannot read file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(Path), Reason(Why)));
 }
 
 [[noreturn]] void FailWrite(const QString& Path, const QString& Why)
 {
-    throw EPendulorError(QStringLiteral("Cannot save file \"%1\". %2")
+    //: %1: the file's path; %2: the reason, without a full stop
+    throw EPendulorError(QCoreApplication::translate("AtomicFile", "Cannot save file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(Path), Reason(Why)));
 }
 
@@ -65,12 +68,14 @@ TFileContent ReadWholeFile(const QString& Path, qint64 MaxSize)
         FailRead(Path, QString::fromLocal8Bit(std::strerror(EISDIR)));
     // A device or pipe could block or never end.
     if (!Info.isFile())
-        FailRead(Path, QStringLiteral("Not a regular file"));
+        //: Why a file cannot be read: it is a device or a pipe. No full stop
+        FailRead(Path, QCoreApplication::translate("AtomicFile", "Not a regular file"));
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
         FailRead(Path, File.errorString());
     if (File.size() > MaxSize)
-        FailRead(Path, QStringLiteral("The file is larger than %1 bytes").arg(MaxSize));
+        //: Why a file cannot be read. %1: the largest size read, a number in the millions. No full stop
+        FailRead(Path, QCoreApplication::translate("AtomicFile", "The file is larger than %1 bytes").arg(MaxSize));
     // Read in pieces: asking for MaxSize + 1 bytes at once reserves all of it.
     TFileContent Content{true, {}};
     Content.Bytes.reserve(File.size());
@@ -82,7 +87,8 @@ TFileContent ReadWholeFile(const QString& Path, qint64 MaxSize)
         Content.Bytes.append(Piece, Got);
     }
     if (Content.Bytes.size() > MaxSize)
-        FailRead(Path, QStringLiteral("The file is larger than %1 bytes").arg(MaxSize));
+        //: Why a file cannot be read. %1: the largest size read, a number in the millions. No full stop
+        FailRead(Path, QCoreApplication::translate("AtomicFile", "The file is larger than %1 bytes").arg(MaxSize));
     if (File.error() != QFileDevice::NoError)
         FailRead(Path, File.errorString());
     return Content;

@@ -5,6 +5,7 @@
 #include "common/HexDigit.h"
 #include "common/Trimmed.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <limits>
@@ -52,7 +53,8 @@ TIniFile::TIniFile(const QString& FileName, LCID LegacyLocale) : FileName_(FileN
     try {
         Parse(Encoding_.Decode(Content.Bytes));
     } catch (const EPendulorError& E) {
-        throw EPendulorError(QStringLiteral("Cannot read file \"%1\". %2")
+        //: %1: the file's path; %2: why its text could not be read
+        throw EPendulorError(QCoreApplication::translate("TIniFile", "Cannot read file \"%1\". %2")
                                  .arg(QDir::toNativeSeparators(FileName), E.Message()));
     }
 }

@@ -3,6 +3,8 @@
 #include "common/AnsiCodePage.h"
 #include "common/EPendulorError.h"
 
+#include <QCoreApplication>
+
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
@@ -25,8 +27,10 @@ TConverter OpenConverter(const QByteArray& Name)
     UErrorCode Status = U_ZERO_ERROR;
     TConverter C(ucnv_open(Name.constData(), &Status));
     if (U_FAILURE(Status))
-        throw EPendulorError(QStringLiteral("The code page converter %1 is not available.")
-                                 .arg(QString::fromLatin1(Name)));
+        //: %1: the converter's name, such as windows-1252
+        throw EPendulorError(
+            QCoreApplication::translate("TTextEncoding", "The code page converter %1 is not available.")
+                .arg(QString::fromLatin1(Name)));
     return C;
 }
 
@@ -41,14 +45,15 @@ bool IsValidUtf8(const char* Data, qsizetype Size)
 QString DecodeUtf8(const char* Data, qsizetype Size)
 {
     if (!IsValidUtf8(Data, Size))
-        throw EPendulorError(QStringLiteral("The text is not valid UTF-8."));
+        throw EPendulorError(QCoreApplication::translate("TTextEncoding", "The text is not valid UTF-8."));
     return QString::fromUtf8(Data, Size);
 }
 
 QString DecodeUtf16(const char* Data, qsizetype Size, bool BigEndian)
 {
     if (Size % 2 != 0)
-        throw EPendulorError(QStringLiteral("The UTF-16 text has an odd number of bytes."));
+        throw EPendulorError(
+            QCoreApplication::translate("TTextEncoding", "The UTF-16 text has an odd number of bytes."));
     QString Text(Size / 2, Qt::Uninitialized);
     auto* Out = Text.data();
     const auto* In = reinterpret_cast<const unsigned char*>(Data);
@@ -64,7 +69,8 @@ QString DecodeUtf16(const char* Data, qsizetype Size, bool BigEndian)
             continue;
         }
         if (C.isSurrogate())
-            throw EPendulorError(QStringLiteral("The UTF-16 text holds an unpaired surrogate."));
+            throw EPendulorError(
+                QCoreApplication::translate("TTextEncoding", "The UTF-16 text holds an unpaired surrogate."));
     }
     return Text;
 }
@@ -88,14 +94,16 @@ QString DecodeLegacy(const QByteArray& Converter, const char* Data, qsizetype Si
     UErrorCode Status = U_ZERO_ERROR;
     const int32_t Needed = ucnv_toUChars(C.get(), nullptr, 0, Data, static_cast<int32_t>(Size), &Status);
     if (Status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(Status))
-        throw EPendulorError(QStringLiteral("The text cannot be converted from %1: %2.")
+        //: %1: the converter's name, such as windows-1252; %2: ICU's error code
+        throw EPendulorError(QCoreApplication::translate("TTextEncoding", "The text cannot be converted from %1: %2.")
                                  .arg(QString::fromLatin1(Converter), QString::fromLatin1(u_errorName(Status))));
     QString Text(Needed, Qt::Uninitialized);
     Status = U_ZERO_ERROR;
     ucnv_toUChars(C.get(), reinterpret_cast<UChar*>(Text.data()), Needed, Data,
                   static_cast<int32_t>(Size), &Status);
     if (U_FAILURE(Status) && Status != U_STRING_NOT_TERMINATED_WARNING)
-        throw EPendulorError(QStringLiteral("The text cannot be converted from %1: %2.")
+        //: %1: the converter's name, such as windows-1252; %2: ICU's error code
+        throw EPendulorError(QCoreApplication::translate("TTextEncoding", "The text cannot be converted from %1: %2.")
                                  .arg(QString::fromLatin1(Converter), QString::fromLatin1(u_errorName(Status))));
     return Text;
 }
@@ -113,13 +121,15 @@ std::optional<QByteArray> EncodeLegacy(const QByteArray& Converter, QStringView 
     if (Status == U_INVALID_CHAR_FOUND || Status == U_ILLEGAL_CHAR_FOUND)
         return std::nullopt;
     if (Status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(Status))
-        throw EPendulorError(QStringLiteral("The text cannot be converted to %1: %2.")
+        //: %1: the converter's name, such as windows-1252; %2: ICU's error code
+        throw EPendulorError(QCoreApplication::translate("TTextEncoding", "The text cannot be converted to %1: %2.")
                                  .arg(QString::fromLatin1(Converter), QString::fromLatin1(u_errorName(Status))));
     QByteArray Bytes(Needed, Qt::Uninitialized);
     Status = U_ZERO_ERROR;
     ucnv_fromUChars(C.get(), Bytes.data(), Needed, Source, SourceLength, &Status);
     if (U_FAILURE(Status) && Status != U_STRING_NOT_TERMINATED_WARNING)
-        throw EPendulorError(QStringLiteral("The text cannot be converted to %1: %2.")
+        //: %1: the converter's name, such as windows-1252; %2: ICU's error code
+        throw EPendulorError(QCoreApplication::translate("TTextEncoding", "The text cannot be converted to %1: %2.")
                                  .arg(QString::fromLatin1(Converter), QString::fromLatin1(u_errorName(Status))));
     return Bytes;
 }

@@ -1,5 +1,6 @@
 #include "datetime/ChosenMoment.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -69,18 +70,26 @@ QString DistanceText(qint64 MomentUtcMs, qint64 NowUtcMs)
 {
     const qint64 minutes = std::llabs(MomentUtcMs - NowUtcMs) / 60000;
     if (minutes == 0)
-        return QStringLiteral("now");
-    const qint64 days = minutes / 1440, hours = minutes / 60 % 24, rest = minutes % 60;
+        //: The time slider's distance when the moment shown is the present minute
+        return QCoreApplication::translate("ChosenMoment", "now");
+    const int days = int(minutes / 1440), hours = int(minutes / 60 % 24), rest = int(minutes % 60);
     QStringList parts;
     if (days)
-        parts << QStringLiteral("%1 d").arg(days);
+        //: A count of days in the time slider's distance, as in "in 3 d 4 h"; keep it short
+        parts << QCoreApplication::translate("ChosenMoment", "%n d", nullptr, days);
     if (hours)
-        parts << QStringLiteral("%1 h").arg(hours);
+        //: A count of hours in the time slider's distance, as in "in 2 h 47 min"; keep it short
+        parts << QCoreApplication::translate("ChosenMoment", "%n h", nullptr, hours);
     // Minutes only where they still matter.
     if (rest && days == 0)
-        parts << QStringLiteral("%1 min").arg(rest);
+        //: A count of minutes in the time slider's distance, as in "in 2 h 47 min"; keep it short
+        parts << QCoreApplication::translate("ChosenMoment", "%n min", nullptr, rest);
     const QString span = parts.join(u' ');
-    return MomentUtcMs > NowUtcMs ? QStringLiteral("in ") + span : span + QStringLiteral(" ago");
+    return MomentUtcMs > NowUtcMs
+               //: A moment after now. %1: the distance, such as "2 h 47 min"
+               ? QCoreApplication::translate("ChosenMoment", "in %1").arg(span)
+               //: A moment before now. %1: the distance, such as "5 h"
+               : QCoreApplication::translate("ChosenMoment", "%1 ago").arg(span);
 }
 
 } // namespace ChosenMoment

@@ -3,6 +3,7 @@
 #include "datetime/GeonamesCities.h"
 #include "datetime/TzLinks.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -457,7 +458,9 @@ QString TZoneCatalog::RowText(int Index, qint64 UtcMs)
 {
     const int Seconds = OffsetAt(Index, UtcMs);
     const int Minutes = std::abs(Seconds) / 60;
-    return QStringLiteral("(UTC%1%2:%3) %4 \u2014 %5")
+    //: A row of the time zone list. %1%2:%3: the sign, hours and minutes of the offset from UTC now;
+    //: %4: the zone's place; %5: the zone's name in the tz database (keep it as it is)
+    return QCoreApplication::translate("TZoneCatalog", "(UTC%1%2:%3) %4 — %5")
         .arg(QChar(Seconds < 0 ? u'-' : u'+'))
         .arg(Minutes / 60, 2, 10, QLatin1Char('0'))
         .arg(Minutes % 60, 2, 10, QLatin1Char('0'))

@@ -149,6 +149,8 @@ private Q_SLOTS:
         QTest::newRow("minutes") << qint64(15) << u"in 15 min"_s;
         QTest::newRow("whole days") << qint64(2 * 1440) << u"in 2 d"_s;
         QTest::newRow("under a minute") << qint64(0) << u"now"_s;
+        QTest::newRow("one day, one hour") << qint64(1440 + 60 + 1) << u"in 1 d 1 h"_s;
+        QTest::newRow("one minute past") << qint64(-1) << u"1 min ago"_s;
     }
     void distanceText()
     {
