@@ -32,24 +32,6 @@ QString ZoneTime(qint64 UtcMs, const QString& Zone)
     return QDateTime::fromMSecsSinceEpoch(UtcMs, Qt::UTC).toTimeZone(QTimeZone(Zone.toUtf8())).toString(u"HH:mm"_s);
 }
 
-QString WriteClock(const QTemporaryDir& Dir, const QString& Name, const QString& Zone)
-{
-    const QString path = Dir.filePath(Name + u".dat"_s);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(u"[NAME]\r\nCaption=%1\r\nLocaleID=1033\r\nTimeZone=%2\r\n\r\n[TIME]\r\nUseFormatList=1\r\n"
-                   "ListFormat=hh:nn\r\n\r\n"_s.arg(Name, Zone).toUtf8());
-    return path;
-}
-
-TMDIChild* ClockNamed(TMainForm& Frame, const QString& Name)
-{
-    for (TMDIChild* clock : Frame.ClockWindows())
-        if (clock->ClockName() == Name)
-            return clock;
-    return nullptr;
-}
-
 } // namespace
 
 // The time slider in the frame, as a user drives it by the keyboard.
@@ -64,8 +46,8 @@ private Q_SLOTS:
         TMainForm& frame = f.MakeShown();
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
-        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
-        frame.OpenClockFile(WriteClock(f.Home, u"New York"_s, u"America/New_York"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"New York"_s, u"America/New_York"_s));
         TMDIChild* tokyo = ClockNamed(frame, u"Tokyo"_s);
         TMDIChild* newYork = ClockNamed(frame, u"New York"_s);
         QVERIFY(tokyo && newYork);
@@ -92,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(tokyo->windowTitle(), tokyoTitle);
 
         // A clock made meanwhile shows the moment too.
-        frame.OpenClockFile(WriteClock(f.Home, u"Lord Howe"_s, u"Australia/Lord_Howe"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Lord Howe"_s, u"Australia/Lord_Howe"_s));
         TMDIChild* lordHowe = ClockNamed(frame, u"Lord Howe"_s);
         QVERIFY(lordHowe);
         QCOMPARE(lordHowe->LabelTime2->text(), ZoneTime(before, u"Australia/Lord_Howe"_s));
@@ -133,7 +115,7 @@ private Q_SLOTS:
         f.WriteIni("[OPTION]\r\nLeft=0\r\nTop=0\r\nWidth=900\r\nHeight=600\r\n");
         TMainForm& frame = f.MakeShown();
         for (int i = 0; i < 7; ++i)
-            frame.OpenClockFile(WriteClock(f.Home, u"City %1"_s.arg(i), u"Asia/Tokyo"_s));
+            frame.OpenClockFile(WriteZoneClock(f.Home, u"City %1"_s.arg(i), u"Asia/Tokyo"_s));
         FrameAction(frame, "WindowTileVertical1").trigger();
         const QWidget* viewport = TMainFormTestAccess::Area(frame).viewport();
         const auto allInView = [&] {
@@ -161,7 +143,7 @@ private Q_SLOTS:
     {
         TFrameFixture f;
         TMainForm& frame = f.MakeShown();
-        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
         FrameAction(frame, "TimeSlider1").trigger();
         QCoreApplication::processEvents();
         QWidget* band = nullptr;
@@ -184,7 +166,7 @@ private Q_SLOTS:
         TFrameFixture f;
         f.WriteIni("[OPTION]\r\nLeft=0\r\nTop=0\r\nWidth=600\r\nHeight=300\r\nLastTileMode=-1\r\n");
         TMainForm& frame = f.MakeShown();
-        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
         const QSize before = frame.size();
         const int areaHeight = TMainFormTestAccess::Area(frame).height();
 

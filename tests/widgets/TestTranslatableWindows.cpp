@@ -19,23 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString WriteClock(const QTemporaryDir& Dir, const QString& Name, const QString& Zone)
-{
-    const QString path = Dir.filePath(Name + u".dat"_s);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(u"[NAME]\r\nCaption=%1\r\nLocaleID=1033\r\nTimeZone=%2\r\n"_s.arg(Name, Zone).toUtf8());
-    return path;
-}
-
-TMDIChild* ClockNamed(TMainForm& Frame, const QString& Name)
-{
-    for (TMDIChild* clock : Frame.ClockWindows())
-        if (clock->ClockName() == Name)
-            return clock;
-    return nullptr;
-}
-
 // The texts of Menu's items and of its submenus' items that did not come
 // through the translation, each with the menu it is in.
 void CollectUnmarked(const QMenu& Menu, QStringList& Unmarked)
@@ -63,7 +46,7 @@ private Q_SLOTS:
         const TMarkingTranslator marking;
         TFrameFixture f;
         TMainForm& frame = f.MakeShown();
-        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
         TMDIChild* tokyo = ClockNamed(frame, u"Tokyo"_s);
         QVERIFY(tokyo);
         TMainFormTestAccess::AddSystemMenuItem(frame);
@@ -129,8 +112,8 @@ private Q_SLOTS:
         const TMarkingTranslator marking;
         TFrameFixture f;
         TMainForm& frame = f.MakeShown();
-        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
-        frame.OpenClockFile(WriteClock(f.Home, u"Atlantis"_s, u"America/Atlantis"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Atlantis"_s, u"America/Atlantis"_s));
         TMDIChild* tokyo = ClockNamed(frame, u"Tokyo"_s);
         TMDIChild* atlantis = ClockNamed(frame, u"Atlantis"_s);
         QVERIFY(tokyo && atlantis);
@@ -162,7 +145,7 @@ private Q_SLOTS:
         FrameAction(frame, "SetTitle1").trigger();
         QCOMPARE(f.Boxes.Shown.last().Text, u"‹New Title›"_s);
 
-        frame.OpenClockFile(WriteClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
+        frame.OpenClockFile(WriteZoneClock(f.Home, u"Tokyo"_s, u"Asia/Tokyo"_s));
         f.Boxes.Answers = {TMessageAnswer::Cancel};
         FrameAction(frame, "ClearRestart1").trigger();
         QCOMPARE(f.Boxes.Shown.last().Text, u"‹Save current data BEFORE Clear Restart?›"_s);

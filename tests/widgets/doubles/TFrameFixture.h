@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "app/TMainForm.h"
+#include "clock/TMDIChild.h"
 #include "widgets/doubles/TFrameDoubles.h"
 
 #include <QCoreApplication>
@@ -58,3 +59,24 @@ struct TFrameFixture : TFrameDoubles {
     }
 };
 
+// A clock file in Dir named Name, in the zone Zone, its time line in hh:nn.
+inline QString WriteZoneClock(const QTemporaryDir& Dir, const QString& Name, const QString& Zone)
+{
+    const QString path = Dir.filePath(Name + QStringLiteral(".dat"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QStringLiteral("[NAME]\r\nCaption=%1\r\nLocaleID=1033\r\nTimeZone=%2\r\n\r\n[TIME]\r\n"
+                                  "UseFormatList=1\r\nListFormat=hh:nn\r\n\r\n")
+                       .arg(Name, Zone)
+                       .toUtf8());
+    return path;
+}
+
+// The frame's clock named Name, or null.
+inline TMDIChild* ClockNamed(const TMainForm& Frame, const QString& Name)
+{
+    for (TMDIChild* clock : Frame.ClockWindows())
+        if (clock->ClockName() == Name)
+            return clock;
+    return nullptr;
+}
