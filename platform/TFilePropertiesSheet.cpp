@@ -63,10 +63,12 @@ TFilePropertiesSheet::TFilePropertiesSheet(const QString& Path, QWidget* Parent)
     AddRow(tr("Folder:"), QDir::toNativeSeparators(Info.absolutePath()));
     //: The file's type: its MIME type's description, or "Folder".
     AddRow(tr("Type:"), Info.isDir() ? tr("Folder") : QMimeDatabase().mimeTypeForFile(Info).comment());
-    if (!Info.isDir())
+    if (!Info.isDir()) {
         //: %1 is the size in units ("1.5 KiB"), %2 the exact count of bytes with digit grouping.
-        AddRow(tr("Size:"), tr("%1 (%2 bytes)", nullptr, PluralCount(Info.size()))
-                                .arg(Locale.formattedDataSize(Info.size()), Locale.toString(Info.size())));
+        const QString Size = tr("%1 (%2 bytes)", nullptr, PluralCount(Info.size()))
+                                 .arg(Locale.formattedDataSize(Info.size()), Locale.toString(Info.size()));
+        AddRow(tr("Size:"), Size);
+    }
     AddRow(tr("Created:"), TimeText(Info.birthTime()));
     AddRow(tr("Modified:"), TimeText(Info.lastModified()));
     AddRow(tr("Accessed:"), TimeText(Info.lastRead()));

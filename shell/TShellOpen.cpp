@@ -227,10 +227,11 @@ void TShellOpen::OpenHelp(const QString& AFile, const QString& AParam, const QUr
         ReportOpenFailed(Result, AFile);
         return;
     }
+    //: %1 is the system's error text.
+    const QString NotStarted = tr("The program to show the help could not be started: %1.");
     const QString Why = Result.Code == TShellResult::NoAssociationCode
         ? tr("No web browser or other program is set up to show the help.")
-        //: %1 is the system's error text.
-        : tr("The program to show the help could not be started: %1.").arg(SystemErrorText(Result.Error));
+        : NotStarted.arg(SystemErrorText(Result.Error));
     //: Followed by the help file's path on the next line.
     Dialogs1.ShowFitted(Why + LineBreak + tr("The help is the file:") + LineBreak + Help.toLocalFile() + LineBreak
                         + tr("To read it, open this address in a web browser:") + LineBreak

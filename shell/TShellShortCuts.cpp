@@ -163,10 +163,11 @@ void TShellShortCuts::PlaceShortCut(int FolderNumber, const QString& Kind, const
 
     if (FileExists(Path)) {
         //: The shortcut file is there already (the spelling is the original's; a translation spells it right).
-        const QString Question = tr("Already Exsists.") + FolderAndName(Kind, FileName) + LineBreak + LineBreak
-                                 + tr("Update?") + LineBreak
-                                 //: Names the question's buttons: use the words the buttons show in this language.
-                                 + tr("[Yes]: Update, [No]: Delete, [Cancel]: Exit") + LineBreak;
+        const QString Exists = tr("Already Exsists.");
+        //: Names the question's buttons: use the words the buttons show in this language.
+        const QString Answers = tr("[Yes]: Update, [No]: Delete, [Cancel]: Exit");
+        const QString Question = Exists + FolderAndName(Kind, FileName) + LineBreak + LineBreak + tr("Update?")
+                                 + LineBreak + Answers + LineBreak;
         switch (ShellOpen1.Dialogs().Boxes().Ask(AppName, Question, true)) {
         case TMessageAnswer::Yes:
             if (!SystemEntry.isEmpty())
@@ -212,14 +213,15 @@ QString TShellShortCuts::SystemEntryHiddenBy(int FolderNumber, const QString& Fi
 void TShellShortCuts::ReportHidingRefused(const QString& Kind, const QString& FileName, const QString& SystemEntry,
                                           bool Update) const
 {
-    ShellOpen1.Dialogs().ShowFitted(
-        (Update ? tr("Update Refused.") : tr("Create Refused.")) + FolderAndName(Kind, FileName) + LineBreak
-        + LineBreak
-        //: Followed by the system entry's path on the next line.
-        + tr("The system has an entry of this name:") + LineBreak + SystemEntry + LineBreak
-        + tr("A shortcut of the same name would replace it for this user.") + LineBreak
-        //: "Set Title..." is the frame's menu command: use its text in this language.
-        + tr("Change the title with \"Set Title...\" and try again."));
+    //: Followed by the system entry's path on the next line.
+    const QString HasEntry = tr("The system has an entry of this name:");
+    //: "Set Title..." is the frame's menu command: use its text in this language.
+    const QString ChangeTitle = tr("Change the title with \"Set Title...\" and try again.");
+    ShellOpen1.Dialogs().ShowFitted((Update ? tr("Update Refused.") : tr("Create Refused."))
+                                    + FolderAndName(Kind, FileName) + LineBreak + LineBreak + HasEntry + LineBreak
+                                    + SystemEntry + LineBreak
+                                    + tr("A shortcut of the same name would replace it for this user.") + LineBreak
+                                    + ChangeTitle);
 }
 
 void TShellShortCuts::SaveReported(const QString& Path, const TShellLink& Link, const QString& Kind, bool Update) const
