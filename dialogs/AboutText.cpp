@@ -3,6 +3,7 @@
 #include "common/BuildInfo.h"
 #include "datetime/RenderDateTime.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -11,6 +12,11 @@
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
+
+QString Tr(const char* Source)
+{
+    return QCoreApplication::translate("TAboutBox", Source);
+}
 
 // Days since 1899-12-30 of a date.
 TDateTime ToDateTime(const QDate& Date)
@@ -79,11 +85,17 @@ QString GetUkraineTimeText(TDateTime LocalNow, int UtcOffsetSeconds, const TForm
     const QString Format = QStringLiteral("d mmmm yyyy aaaa") + QStringLiteral(" ") + QStringLiteral("hh:nn");
     if (Start < K && K < End) {
         K += 60 / 1440.0;
-        return QStringLiteral("Peace for Ukraine") + LineBreak + RenderDateTime(Format, K, Ukrainian)
-               + QStringLiteral(", Ukraine Standard Time") + QStringLiteral(" (in Daylight Saving Time)");
+        //: The About box's last heading while Ukraine keeps summer time (English tells the seasons apart by
+        //: "for" and "For" only).
+        return Tr(QT_TRANSLATE_NOOP("TAboutBox", "Peace for Ukraine")) + LineBreak
+               //: %1 is the date and time in Ukraine, rendered in Ukrainian.
+               + Tr(QT_TRANSLATE_NOOP("TAboutBox", "%1, Ukraine Standard Time (in Daylight Saving Time)"))
+                     .arg(RenderDateTime(Format, K, Ukrainian));
     }
-    return QStringLiteral("Peace For Ukraine") + LineBreak + RenderDateTime(Format, K, Ukrainian)
-           + QStringLiteral(", Ukraine Standard Time");
+    //: The About box's last heading outside Ukraine's summer time.
+    return Tr(QT_TRANSLATE_NOOP("TAboutBox", "Peace For Ukraine")) + LineBreak
+           //: %1 is the date and time in Ukraine, rendered in Ukrainian.
+           + Tr(QT_TRANSLATE_NOOP("TAboutBox", "%1, Ukraine Standard Time")).arg(RenderDateTime(Format, K, Ukrainian));
 }
 
 bool ArgumentLine(const QStringList& Arguments, QString& Line)
@@ -98,20 +110,29 @@ bool ArgumentLine(const QStringList& Arguments, QString& Line)
 QString AboutText(const TAboutFacts& Facts)
 {
     QStringList Lines;
-    Lines << AppTitle + QStringLiteral(" ") + AppVersion + QStringLiteral(" (") + Facts.FileVersion
-                 + QStringLiteral(") ") + QStringLiteral("Release Build");
+    // AppTitle, marked for translation: the Japanese interface keeps it.
+    //: The product's title, first on the About box's first line. Shown verbatim in the Japanese interface;
+    //: "Pendulor" in every other.
+    const QString Title = Tr(QT_TRANSLATE_NOOP("TAboutBox", "ペンデュロル"));
+    //: After the version numbers on the About box's first line.
+    Lines << Title + QStringLiteral(" ") + AppVersion + QStringLiteral(" (") + Facts.FileVersion + QStringLiteral(") ")
+                 + Tr(QT_TRANSLATE_NOOP("TAboutBox", "Release Build"));
     Lines << Facts.ExecutablePath;
-    Lines << QStringLiteral("CurrentScreen %1 x %2 / %3dpi x %4%")
+    //: The screen's width and height in pixels, its DPI and the scale in per cent.
+    Lines << Tr(QT_TRANSLATE_NOOP("TAboutBox", "CurrentScreen %1 x %2 / %3dpi x %4%"))
                  .arg(Facts.ScreenSize.width())
                  .arg(Facts.ScreenSize.height())
                  .arg(Facts.Dpi)
                  .arg(ScalePercent(Facts.Dpi));
-    Lines << QStringLiteral("CurrentLocale ") + Facts.LocaleName + QStringLiteral(" ")
-                 + QString::number(Facts.LocaleId);
-    Lines << QStringLiteral("Elapsed ") + Facts.ElapsedText;
+    //: %1 is the user's locale name (BCP 47, "ja-JP"), %2 its number.
+    Lines << Tr(QT_TRANSLATE_NOOP("TAboutBox", "CurrentLocale %1 %2"))
+                 .arg(Facts.LocaleName, QString::number(Facts.LocaleId));
+    //: %1 is how long the program has run, as "2d3h4m5s".
+    Lines << Tr(QT_TRANSLATE_NOOP("TAboutBox", "Elapsed %1")).arg(Facts.ElapsedText);
     if (QString Argument; ArgumentLine(Facts.Arguments, Argument))
         Lines << Argument;
-    Lines << QString() << AppCopyright << AppMailAddress << HomeSiteUrl() << QStringLiteral("made in Japan")
+    Lines << QString() << AppCopyright << AppMailAddress << HomeSiteUrl()
+          << Tr(QT_TRANSLATE_NOOP("TAboutBox", "made in Japan"))
           << QString() << Facts.UkraineText;
     return Lines.join(LineBreak) + LineBreak;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/Form3Lists.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Form3Lists {
@@ -105,110 +106,148 @@ const std::array<QStringView, 26> TimeFormats = {
     u"hh時nn分ss秒",
 };
 
+/* TRANSLATOR Form3Lists
+
+   The rows of the clock properties dialog's locale list and their group
+   headers in square brackets. The Japanese interface shows them verbatim, as
+   they are here. A row ends in "," and the locale's number: keep that ending
+   in every language (the number tells rows of one language apart).
+*/
+
+namespace {
+
 // Group headers in square brackets carry no id. The rows are shown as they
 // have always read, duplicate ids and spellings included: stored clocks and
 // users' habits rely on them.
-const std::array<QStringView, 99> LocaleRows = {
-    u"[北米 NorthAmerica]",
-    u"英語English (米国USA),1033",
-    u"チェロキー語Cherokee (米国USA),1116",
-    u"フランス語French (カナダCanada),3084",
-    u"[中南米 MiddleSouthAmerica]",
-    u"ポルトガル語Portuguese (ブラジルBrazil),1046",
-    u"スペイン語Spahish (メキシコMexico),2058",
-    u"スペイン語Spahish (アルゼンチンArgentina ウルグアイUruguay),2058",
-    u"ケチュア語Quechua (ペルーPeru),3179",
-    u"[北欧 NorthEurope]",
-    u"フィンランド語Finnish (フィンランドFinland),1035",
-    u"アイスランド語Icelandic (アイスランドIceland),1039",
-    u"ノルウェー語Norwegian ブークモールbokmall (ノルウェーNorway),1044",
-    u"スウェーデン語Swedish (スウェーデンSweden),1053",
-    u"ノルウェー語Norwegian ニーノシュクNynorsk (ノルウェーNorway),2068",
-    u"[西欧 WestEurope]",
-    u"カタロニア語Catalan (スペインSpain),1027",
-    u"デンマーク語Danish (デンマークDenmark),1030",
-    u"ドイツ語German (ドイツGermany),1031",
-    u"フランス語French (フランスFrance),1036",
-    u"イタリア語Italian (イタリアItaly),1040",
-    u"オランダ語Dutch (オランダNetherland),1043",
-    u"バスク語Basque (バスクBasque),1069",
-    u"マルタ語Ingliż (マルタMalta),1082",
-    u"ウェールズ語Welsh (英国UK),1106",
-    u"ガリシア語Galician (スペインSpain),1110",
-    u"ルクセンブルク語Luxembourg (ルクセンブルクLuxembourg),1134",
-    u"ゲール語Gaelic (スコットランドScotland),1169",
-    u"バレンシア語Valencian (スペインSpain),2051",
-    u"英語English (英国UK),2057",
-    u"ポルトガル語Portuguese (ポルトガルPortugal),2070",
-    u"アイルランド語Irish (アイルランドIreland),2108",
-    u"スペイン語Spanish (スペインSpain),3082",
-    u"セルビア語Serbian (セルビアSerbia),9242",
-    u"[東欧 EastEurope]",
-    u"ブルガリア語Bulgarian (ブルガリアBulgaria),1026",
-    u"チェコ語Czech (チェコCzechia),1029",
-    u"ギリシャ語Greek (ギリシャGreece),1032",
-    u"ハンガリー語Hungarian (ハンガリーHungary),1038",
-    u"ポーランド語Polish (ポーランドPoland),1045",
-    u"ルーマニア語Romanian (ルーマニアRomania),1048",
-    u"ロシア語Russian (ロシアRussia),1049",
-    u"クロアチア語Croatian (クロアチアCroatia),1050",
-    u"スロバキア語Slovak (スロバキアSlovakia),1051",
-    u"アルバニア語Albanian (アルバニアAlbania),1052",
-    u"ウクライナ語Ukrainian (ウクライナUkraine),1058",
-    u"ベラルーシ語Belarusian (ベラルーシBelarus),1059",
-    u"スロベニア語Slovenian (スロベニアSlovenia),1060",
-    u"エストニア語Estonian (エストニアEstonia),1061",
-    u"ラトビア語Latvian (ラトビアLatvia),1062",
-    u"リトアニア語Lithuanian (リトアニアLithuania),1063",
-    u"アルメニア語Armenian (アルメニアArmenia),1067",
-    u"アゼルバイジャン語Azerbaijani (アゼルバイジャンAzerbaijan),1068",
-    u"マケドニア語Macedonian (マケドニアMacedonia),1071",
-    u"ジョージア語Georgian (ジョージアGeorgia),1079",
-    u"カザフ語Kazakh (カザフスタンKazakhstan),1087",
-    u"タタール語Tatar (タタールTatar),1092",
-    u"ボスニア語Bosnian (BosniaHerzegovina),5146",
-    u"セルビア語Serbian (キリルCyrillic ボスニアヘルツェゴビナBosniaHerzegovina),7194",
-    u"セルビア語Serbian (キリルCyrillic セルビアSerbia),10266",
-    u"[東アジア EastAsia]",
-    u"中国語Chinese (繁体字 台湾Taiwan),1028",
-    u"日本語Japanese (日本Japan),1041",
-    u"韓国語Korean (韓国Korea),1042",
-    u"タイ語Thai (タイThai),1054",
-    u"インドネシア語Indonesian (インドネシアIndonesia),1057",
-    u"ベトナム語Vietnamese (ベトナムVietnam),1066",
-    u"マレー語Malay (マレーシアMalaysia ブルネイBrunei シンガポールSingapore),1086",
-    u"クメール語Khmer (カンボジアCambodia),1107",
-    u"ラオス語Lao (ラオスLaos),1108",
-    u"フィリピノ語Filipino (フィリピンPhilippines),1124",
-    u"ウイグル語Uyghur,1152",
-    u"中国語Chinease (簡体字 中国China),2052",
-    u"[西アジア WestAsia]",
-    u"アラビア語Arabic (サウジアラビアSaudiArabia),1025",
-    u"ヘブライ語Hebrew (イスラエルIsrael),1037",
-    u"トルコ語Turkish (トルコTurkey),1055",
-    u"ウルドゥ語Urdu (パキスタンPakistan),1056",
-    u"ペルシャ語Persian (ペルシャPersia イランIran),1065",
-    u"ヒンディー語Hindi (インドIndia),1081",
-    u"ウズベク語Uzbek (ウズベキスタンUzbekistan),1091",
-    u"ベンガル語Bengali (インドIndia),1093",
-    u"パンジャーブ語Punjabi (インドIndia),1094",
-    u"グジャラート語Gujarati (インドIndia),1095",
-    u"オディア語Odia (インドIndia),1096",
-    u"タミール語Tamil (インドIndia),1097",
-    u"テルグ語Telugu (インドIndia),1098",
-    u"カンナダ語Kannada (インドIndia),1099",
-    u"アッサム語Assamese (インドIndia),1101",
-    u"マラヤーラム語Malayalam (インドIndia),1100",
-    u"マラーティー語Marathi (インドIndia),1102",
-    u"コーンクニー語Konkani (インドIndia),1111",
-    u"ネパール語Nepali (ネパールNepal),1121",
-    u"[アフリカ Africa]",
-    u"アラビア語Arabic (エジプトEgypt),1025",
-    u"アフリカーンス語Afrikaans (南アフリカSouthAfrica),1078",
-    u"アムハラ語Amharic  (エチオピアEthiopia),1118",
-    u"[オセアニア Oceania]",
-    u"マオリ語Maori (ニュージーランドNewZealand),1153",
+const char* const LocaleRowSources[] = {
+    QT_TRANSLATE_NOOP("Form3Lists", "[北米 NorthAmerica]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "英語English (米国USA),1033"),
+    QT_TRANSLATE_NOOP("Form3Lists", "チェロキー語Cherokee (米国USA),1116"),
+    QT_TRANSLATE_NOOP("Form3Lists", "フランス語French (カナダCanada),3084"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[中南米 MiddleSouthAmerica]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ポルトガル語Portuguese (ブラジルBrazil),1046"),
+    QT_TRANSLATE_NOOP("Form3Lists", "スペイン語Spahish (メキシコMexico),2058"),
+    QT_TRANSLATE_NOOP("Form3Lists", "スペイン語Spahish (アルゼンチンArgentina ウルグアイUruguay),2058"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ケチュア語Quechua (ペルーPeru),3179"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[北欧 NorthEurope]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "フィンランド語Finnish (フィンランドFinland),1035"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アイスランド語Icelandic (アイスランドIceland),1039"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ノルウェー語Norwegian ブークモールbokmall (ノルウェーNorway),1044"),
+    QT_TRANSLATE_NOOP("Form3Lists", "スウェーデン語Swedish (スウェーデンSweden),1053"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ノルウェー語Norwegian ニーノシュクNynorsk (ノルウェーNorway),2068"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[西欧 WestEurope]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "カタロニア語Catalan (スペインSpain),1027"),
+    QT_TRANSLATE_NOOP("Form3Lists", "デンマーク語Danish (デンマークDenmark),1030"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ドイツ語German (ドイツGermany),1031"),
+    QT_TRANSLATE_NOOP("Form3Lists", "フランス語French (フランスFrance),1036"),
+    QT_TRANSLATE_NOOP("Form3Lists", "イタリア語Italian (イタリアItaly),1040"),
+    QT_TRANSLATE_NOOP("Form3Lists", "オランダ語Dutch (オランダNetherland),1043"),
+    QT_TRANSLATE_NOOP("Form3Lists", "バスク語Basque (バスクBasque),1069"),
+    QT_TRANSLATE_NOOP("Form3Lists", "マルタ語Ingliż (マルタMalta),1082"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ウェールズ語Welsh (英国UK),1106"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ガリシア語Galician (スペインSpain),1110"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ルクセンブルク語Luxembourg (ルクセンブルクLuxembourg),1134"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ゲール語Gaelic (スコットランドScotland),1169"),
+    QT_TRANSLATE_NOOP("Form3Lists", "バレンシア語Valencian (スペインSpain),2051"),
+    QT_TRANSLATE_NOOP("Form3Lists", "英語English (英国UK),2057"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ポルトガル語Portuguese (ポルトガルPortugal),2070"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アイルランド語Irish (アイルランドIreland),2108"),
+    QT_TRANSLATE_NOOP("Form3Lists", "スペイン語Spanish (スペインSpain),3082"),
+    QT_TRANSLATE_NOOP("Form3Lists", "セルビア語Serbian (セルビアSerbia),9242"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[東欧 EastEurope]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ブルガリア語Bulgarian (ブルガリアBulgaria),1026"),
+    QT_TRANSLATE_NOOP("Form3Lists", "チェコ語Czech (チェコCzechia),1029"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ギリシャ語Greek (ギリシャGreece),1032"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ハンガリー語Hungarian (ハンガリーHungary),1038"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ポーランド語Polish (ポーランドPoland),1045"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ルーマニア語Romanian (ルーマニアRomania),1048"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ロシア語Russian (ロシアRussia),1049"),
+    QT_TRANSLATE_NOOP("Form3Lists", "クロアチア語Croatian (クロアチアCroatia),1050"),
+    QT_TRANSLATE_NOOP("Form3Lists", "スロバキア語Slovak (スロバキアSlovakia),1051"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アルバニア語Albanian (アルバニアAlbania),1052"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ウクライナ語Ukrainian (ウクライナUkraine),1058"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ベラルーシ語Belarusian (ベラルーシBelarus),1059"),
+    QT_TRANSLATE_NOOP("Form3Lists", "スロベニア語Slovenian (スロベニアSlovenia),1060"),
+    QT_TRANSLATE_NOOP("Form3Lists", "エストニア語Estonian (エストニアEstonia),1061"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ラトビア語Latvian (ラトビアLatvia),1062"),
+    QT_TRANSLATE_NOOP("Form3Lists", "リトアニア語Lithuanian (リトアニアLithuania),1063"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アルメニア語Armenian (アルメニアArmenia),1067"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アゼルバイジャン語Azerbaijani (アゼルバイジャンAzerbaijan),1068"),
+    QT_TRANSLATE_NOOP("Form3Lists", "マケドニア語Macedonian (マケドニアMacedonia),1071"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ジョージア語Georgian (ジョージアGeorgia),1079"),
+    QT_TRANSLATE_NOOP("Form3Lists", "カザフ語Kazakh (カザフスタンKazakhstan),1087"),
+    QT_TRANSLATE_NOOP("Form3Lists", "タタール語Tatar (タタールTatar),1092"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ボスニア語Bosnian (BosniaHerzegovina),5146"),
+    QT_TRANSLATE_NOOP("Form3Lists", "セルビア語Serbian (キリルCyrillic ボスニアヘルツェゴビナBosniaHerzegovina),7194"),
+    QT_TRANSLATE_NOOP("Form3Lists", "セルビア語Serbian (キリルCyrillic セルビアSerbia),10266"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[東アジア EastAsia]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "中国語Chinese (繁体字 台湾Taiwan),1028"),
+    QT_TRANSLATE_NOOP("Form3Lists", "日本語Japanese (日本Japan),1041"),
+    QT_TRANSLATE_NOOP("Form3Lists", "韓国語Korean (韓国Korea),1042"),
+    QT_TRANSLATE_NOOP("Form3Lists", "タイ語Thai (タイThai),1054"),
+    QT_TRANSLATE_NOOP("Form3Lists", "インドネシア語Indonesian (インドネシアIndonesia),1057"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ベトナム語Vietnamese (ベトナムVietnam),1066"),
+    QT_TRANSLATE_NOOP("Form3Lists", "マレー語Malay (マレーシアMalaysia ブルネイBrunei シンガポールSingapore),1086"),
+    QT_TRANSLATE_NOOP("Form3Lists", "クメール語Khmer (カンボジアCambodia),1107"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ラオス語Lao (ラオスLaos),1108"),
+    QT_TRANSLATE_NOOP("Form3Lists", "フィリピノ語Filipino (フィリピンPhilippines),1124"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ウイグル語Uyghur,1152"),
+    QT_TRANSLATE_NOOP("Form3Lists", "中国語Chinease (簡体字 中国China),2052"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[西アジア WestAsia]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アラビア語Arabic (サウジアラビアSaudiArabia),1025"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ヘブライ語Hebrew (イスラエルIsrael),1037"),
+    QT_TRANSLATE_NOOP("Form3Lists", "トルコ語Turkish (トルコTurkey),1055"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ウルドゥ語Urdu (パキスタンPakistan),1056"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ペルシャ語Persian (ペルシャPersia イランIran),1065"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ヒンディー語Hindi (インドIndia),1081"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ウズベク語Uzbek (ウズベキスタンUzbekistan),1091"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ベンガル語Bengali (インドIndia),1093"),
+    QT_TRANSLATE_NOOP("Form3Lists", "パンジャーブ語Punjabi (インドIndia),1094"),
+    QT_TRANSLATE_NOOP("Form3Lists", "グジャラート語Gujarati (インドIndia),1095"),
+    QT_TRANSLATE_NOOP("Form3Lists", "オディア語Odia (インドIndia),1096"),
+    QT_TRANSLATE_NOOP("Form3Lists", "タミール語Tamil (インドIndia),1097"),
+    QT_TRANSLATE_NOOP("Form3Lists", "テルグ語Telugu (インドIndia),1098"),
+    QT_TRANSLATE_NOOP("Form3Lists", "カンナダ語Kannada (インドIndia),1099"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アッサム語Assamese (インドIndia),1101"),
+    QT_TRANSLATE_NOOP("Form3Lists", "マラヤーラム語Malayalam (インドIndia),1100"),
+    QT_TRANSLATE_NOOP("Form3Lists", "マラーティー語Marathi (インドIndia),1102"),
+    QT_TRANSLATE_NOOP("Form3Lists", "コーンクニー語Konkani (インドIndia),1111"),
+    QT_TRANSLATE_NOOP("Form3Lists", "ネパール語Nepali (ネパールNepal),1121"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[アフリカ Africa]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アラビア語Arabic (エジプトEgypt),1025"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アフリカーンス語Afrikaans (南アフリカSouthAfrica),1078"),
+    QT_TRANSLATE_NOOP("Form3Lists", "アムハラ語Amharic  (エチオピアEthiopia),1118"),
+    QT_TRANSLATE_NOOP("Form3Lists", "[オセアニア Oceania]"),
+    QT_TRANSLATE_NOOP("Form3Lists", "マオリ語Maori (ニュージーランドNewZealand),1153"),
 };
+
+std::array<QString, 99> ToStrings(const char* const (&Sources)[99])
+{
+    std::array<QString, 99> Strings;
+    for (std::size_t i = 0; i < Strings.size(); ++i)
+        Strings[i] = QString::fromUtf8(Sources[i]);
+    return Strings;
+}
+
+std::array<QStringView, 99> ToViews(const std::array<QString, 99>& Strings)
+{
+    std::array<QStringView, 99> Views;
+    for (std::size_t i = 0; i < Views.size(); ++i)
+        Views[i] = Strings[i];
+    return Views;
+}
+
+// Made before the views into it (same unit, defined first).
+const std::array<QString, 99> LocaleRowStrings = ToStrings(LocaleRowSources);
+
+} // namespace
+
+const std::array<QStringView, 99> LocaleRows = ToViews(LocaleRowStrings);
+
+QString ShownLocaleRow(std::size_t Row)
+{
+    return QCoreApplication::translate("Form3Lists", LocaleRowSources[Row]);
+}
 
 std::optional<int> RowLocaleID(QStringView Row)
 {

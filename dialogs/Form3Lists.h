@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -12,6 +13,10 @@ namespace Form3Lists {
 extern const std::array<QStringView, 68> DateFormats;
 extern const std::array<QStringView, 26> TimeFormats;
 extern const std::array<QStringView, 99> LocaleRows;
+
+// LocaleRows[Row] as the interface's language shows it. Ids are read from
+// LocaleRows, never from this text.
+QString ShownLocaleRow(std::size_t Row);
 
 // The decimal integer after the first "," of a locale row (the whole text when
 // there is none); nullopt when that is not an integer, as for a group header.

@@ -84,7 +84,7 @@ TAboutBox::TAboutBox(const QString& Text, TAboutServices Services, QWidget* Pare
     setTextFormat(Qt::PlainText);
     setIconPixmap(ApplicationIcon(*style()));
     if (QAbstractButton* Ok = button(QMessageBox::Ok)) {
-        Ok->setText(QStringLiteral("OK"));
+        Ok->setText(tr("OK"));
         Ok->setCursor(Qt::PointingHandCursor);
     }
     HasGradient1 = Services1.Styles && Services1.Styles->ActiveStyleName() == QLatin1String("Windows");

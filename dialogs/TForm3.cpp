@@ -127,11 +127,14 @@ TForm3::~TForm3()
 
 void TForm3::CreateControls()
 {
-    Label1 = new QLabel(QStringLiteral("[Name]"), this);
+    //: The label before the clock's name field.
+    Label1 = new QLabel(tr("[Name]"), this);
     EditName3 = new TFontPreviewEdit(this);
-    BtnFontName3 = new QPushButton(QStringLiteral("Font"), this);
+    //: Opens the font chooser for the clock's name.
+    BtnFontName3 = new QPushButton(tr("Font"), this);
 
-    Label3 = new QLabel(QStringLiteral("Time Difference \nfrom This PC"), this);
+    //: Two lines, beside the hours and minutes a fixed clock differs from this computer's time.
+    Label3 = new QLabel(tr("Time Difference \nfrom This PC"), this);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumberBoxHH3 = new TForm3NumberBox(this);
     NumberBoxHH3->setRange(-23, 23);
@@ -142,20 +145,27 @@ void TForm3::CreateControls()
     NumberBoxMM3->setSingleStep(15);
     NumberBoxMM3->SetMinimumDigits(2);
 
-    Label2 = new QLabel(QStringLiteral("Display Locale"), this);
+    //: The label of the list of locales a clock renders its date and time in.
+    Label2 = new QLabel(tr("Display Locale"), this);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ComboBoxLang3 = new TForm3ComboBox(LocaleRowsVisible, this);
-    ComboBoxLang3->addItems(ToStringList(Form3Lists::LocaleRows));
+    ComboBoxLang3->setObjectName(QStringLiteral("ComboBoxLang3"));
+    QStringList ShownRows;
+    for (std::size_t Row = 0; Row < Form3Lists::LocaleRows.size(); ++Row)
+        ShownRows.append(Form3Lists::ShownLocaleRow(Row));
+    ComboBoxLang3->addItems(ShownRows);
     ComboBoxLang3->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboBoxLang3->setCurrentIndex(-1);
 
-    TimeZoneLabel = new QLabel(QStringLiteral("Time Zone"), this);
+    TimeZoneLabel = new QLabel(tr("Time Zone"), this);
     TimeZoneLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TimeZoneSearch = new TZoneSearchField(*Services3.Now, Services3.Zones, this);
 
-    CreateFormatControls(QStringLiteral("[Date] Format"), RBtnComboDate3, RBtnEditDate3, DateChoice3, ComboBoxDate3,
+    //: The radio button that takes the date format from the list of samples.
+    CreateFormatControls(tr("[Date] Format"), RBtnComboDate3, RBtnEditDate3, DateChoice3, ComboBoxDate3,
                          BtnFontDate3, EditDate3, &TForm3::EditDate3RightButtonClick);
-    CreateFormatControls(QStringLiteral("[Time] Format"), RBtnComboTime3, RBtnEditTime3, TimeChoice3, ComboBoxTime3,
+    //: The radio button that takes the time format from the list of samples.
+    CreateFormatControls(tr("[Time] Format"), RBtnComboTime3, RBtnEditTime3, TimeChoice3, ComboBoxTime3,
                          BtnFontTime3, EditTime3, &TForm3::EditTime3RightButtonClick);
     ComboBoxTime3->setFont(PixelFont(QStringLiteral("Segoe UI"), 11));
 
@@ -166,15 +176,15 @@ void TForm3::CreateControls()
         Samples->setMinimumContentsLength(12);
     }
 
-    WorkingHoursButton = new QPushButton(QStringLiteral("&Working Hours..."), this);
+    WorkingHoursButton = new QPushButton(tr("&Working Hours..."), this);
     // Its width takes no part in sharing the width among the columns, so
     // that every other control stays where it was; FitGrid still keeps its
     // text whole.
     WorkingHoursButton->setSizePolicy(QSizePolicy::Ignored, WorkingHoursButton->sizePolicy().verticalPolicy());
     WorkingHoursBox = new TWorkingHoursBox(this);
-    BtnOk3 = new QPushButton(QStringLiteral("Ok"), this);
+    BtnOk3 = new QPushButton(tr("Ok"), this);
     BtnOk3->setDefault(true);
-    BtnCancel3 = new QPushButton(QStringLiteral("Cancel"), this);
+    BtnCancel3 = new QPushButton(tr("Cancel"), this);
 }
 
 void TForm3::NameControls()
@@ -213,13 +223,15 @@ void TForm3::CreateFormatControls(const QString& ListCaption, QRadioButton*& Lis
                                   TFontPreviewEdit*& Custom, void (TForm3::*HelpClick)())
 {
     ListRadio = new QRadioButton(ListCaption, this);
-    CustomRadio = new QRadioButton(QStringLiteral("Custom"), this);
+    //: The radio button that takes the format typed in the field beside it.
+    CustomRadio = new QRadioButton(tr("Custom"), this);
     Pair = new QButtonGroup(this);
     Pair->addButton(ListRadio);
     Pair->addButton(CustomRadio);
     ListRadio->setChecked(true);
     List = new TForm3ComboBox(SampleRowsVisible, this);
-    FontButton = new QPushButton(QStringLiteral("Font"), this);
+    //: Opens the font chooser for the date or the time line.
+    FontButton = new QPushButton(tr("Font"), this);
     Custom = new TFontPreviewEdit(this);
     QAction* Help = Custom->addAction(HelpIcon(Custom->palette()), QLineEdit::TrailingPosition);
     connect(Help, &QAction::triggered, this, HelpClick);
@@ -409,7 +421,7 @@ int TForm3::GetItemLCID3(QStringView Text)
 void TForm3::ComboBoxLang3Click()
 {
     ChildDateTime3 = GetChildTime3();
-    MyLCID3 = GetItemLCID3(ComboBoxLang3->currentIndex() >= 0 ? ComboBoxLang3->currentText() : QString());
+    MyLCID3 = GetItemLCID3(SelectedLocaleRow());
     const LCID Locale = LCID(MyLCID3);
     MyFS3 = Services3.Conventions(Locale);
     RebuildComboBoxDate3();
@@ -451,11 +463,12 @@ void TForm3::RebuildComboBoxTime3()
 
 int TForm3::SelectLocaleRow(LCID Id)
 {
+    // The rows as stored, not as shown: a translated row need not hold the id.
     const QString Key = u',' + QString::number(Id);
     int Found = -1;
-    for (int Row = 0; Row < ComboBoxLang3->count() && Found < 0; ++Row) {
-        if (ComboBoxLang3->itemText(Row).contains(Key))
-            Found = Row;
+    for (std::size_t Row = 0; Row < Form3Lists::LocaleRows.size() && Found < 0; ++Row) {
+        if (Form3Lists::LocaleRows[Row].contains(Key))
+            Found = int(Row);
     }
     ComboBoxLang3->setCurrentIndex(Found);
     return Found;
@@ -465,7 +478,14 @@ LCID TForm3::SelectedLocaleID() const
 {
     if (ComboBoxLang3->currentIndex() < 0)
         return 0;
-    return LCID(Form3Lists::RowLocaleID(ComboBoxLang3->currentText()).value_or(0));
+    return LCID(Form3Lists::RowLocaleID(SelectedLocaleRow()).value_or(0));
+}
+
+QStringView TForm3::SelectedLocaleRow() const
+{
+    const int Row = ComboBoxLang3->currentIndex();
+    return Row >= 0 && std::size_t(Row) < Form3Lists::LocaleRows.size() ? Form3Lists::LocaleRows[std::size_t(Row)]
+                                                                           : QStringView();
 }
 
 LCID TForm3::EditedLocaleID() const

@@ -97,6 +97,8 @@ private:
     int SelectLocaleRow(LCID Id);
     // The id behind the selected locale row; 0 for a group header or no row.
     LCID SelectedLocaleID() const;
+    // The selected locale row as stored (whatever language shows it); empty with no row.
+    QStringView SelectedLocaleRow() const;
     // The locale "Ok" gives the clock: the selected row's, or with no row the clock's own.
     LCID EditedLocaleID() const;
     // Puts Settings' own formats in lines 0 and 1, renders every line with

@@ -93,7 +93,8 @@ void TForm4::CreateControls()
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 1);
 
-    CheckBoxDensity4 = new QCheckBox(QStringLiteral("Density"), panel);
+    //: Checked, the frame is see-through; once the slider moves, the box shows the opacity instead ("60 %").
+    CheckBoxDensity4 = new QCheckBox(tr("Density"), panel);
     QFont boxFont(QStringLiteral("Meiryo UI"));
     boxFont.setPixelSize(12);
     CheckBoxDensity4->setFont(boxFont);
@@ -111,11 +112,11 @@ void TForm4::CreateControls()
     TrackBar4->setCursor(Qt::PointingHandCursor);
     grid->addWidget(TrackBar4, 0, 1);
 
-    BtnOk4 = new QPushButton(QStringLiteral("Ok"), panel);
+    BtnOk4 = new QPushButton(tr("Ok"), panel);
     BtnOk4->setCursor(Qt::PointingHandCursor);
     BtnOk4->setAutoDefault(false);
     grid->addWidget(BtnOk4, 1, 1);
-    BtnCancel4 = new QPushButton(QStringLiteral("Cancel"), panel);
+    BtnCancel4 = new QPushButton(tr("Cancel"), panel);
     BtnCancel4->setCursor(Qt::PointingHandCursor);
     BtnCancel4->setAutoDefault(false);
     grid->addWidget(BtnCancel4, 1, 2);
@@ -306,7 +307,8 @@ void TForm4::TrackBar4Change()
         CheckBoxDensity4->setChecked(true);
     const int position = TrackBar4->value();
     Services4.SetOpacity(position);
-    CheckBoxDensity4->setText(QString::number(position * 100 / OpacityMax) + QStringLiteral(" %"));
+    //: The opacity in per cent, in place of "Density" once the slider moves.
+    CheckBoxDensity4->setText(tr("%1 %").arg(position * 100 / OpacityMax));
 }
 
 void TForm4::ShowPositionTip()

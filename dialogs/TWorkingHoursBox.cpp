@@ -3,6 +3,7 @@
 #include "dialogs/DateTimeEditAccessible.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,10 +20,30 @@ namespace {
 constexpr int MinutesPerDay = 24 * 60;
 constexpr int StepMinutes = 15;
 
-// Check box texts (with their mnemonics) and names for screen readers, Monday first.
-constexpr std::array<const char16_t*, 7> DayTexts = {u"&Mon", u"&Tue", u"&Wed", u"T&hu", u"&Fri", u"S&at", u"S&un"};
-constexpr std::array<const char16_t*, 7> DayNames = {u"Monday", u"Tuesday",  u"Wednesday", u"Thursday",
-                                                     u"Friday", u"Saturday", u"Sunday"};
+// Check box texts (with their mnemonics), names for screen readers and the
+// short names of the default's line, Monday first; translated where shown.
+constexpr std::array<const char*, 7> DayTexts = {
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "&Mon"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "&Tue"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "&Wed"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "T&hu"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "&Fri"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "S&at"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "S&un")};
+constexpr std::array<const char*, 7> DayNames = {
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Monday"),   QT_TRANSLATE_NOOP("TWorkingHoursBox", "Tuesday"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Wednesday"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "Thursday"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Friday"),   QT_TRANSLATE_NOOP("TWorkingHoursBox", "Saturday"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Sunday")};
+// The days in the default's line ("Mon–Fri"); the file's day names are data and stay English.
+constexpr std::array<const char*, 7> ShortDayNames = {
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Mon"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "Tue"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Wed"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "Thu"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Fri"), QT_TRANSLATE_NOOP("TWorkingHoursBox", "Sat"),
+    QT_TRANSLATE_NOOP("TWorkingHoursBox", "Sun")};
+
+QString ListSeparator()
+{
+    //: Between the days or runs of days in the default's line ("Sun–Thu, Sat").
+    return QCoreApplication::translate("TWorkingHoursBox", ", ");
+}
 
 int WeekDay(int Day) { return (Day - 1 + 7 * 2) % 7 + 1; } // any day number onto 1..7
 
@@ -87,7 +108,7 @@ TWorkingHoursBox::TWorkingHoursBox(QWidget* Parent)
     : QDialog(Parent)
 {
     TDateTimeEditAccessible::Install();
-    setWindowTitle(QStringLiteral("Working Hours"));
+    setWindowTitle(tr("Working Hours"));
     // The font and colours of the dialog that opens it.
     setAttribute(Qt::WA_WindowPropagation);
     CreateControls();
@@ -104,7 +125,7 @@ TWorkingHoursBox::TWorkingHoursBox(QWidget* Parent)
 
 void TWorkingHoursBox::CreateControls()
 {
-    UseDefaultBox = new QCheckBox(QStringLiteral("Use the region's &default"), this);
+    UseDefaultBox = new QCheckBox(tr("Use the region's &default"), this);
     DefaultLabel = new QLabel(this);
     StartEdit = new TQuarterHourEdit(this);
     EndEdit = new TQuarterHourEdit(this);
@@ -112,11 +133,11 @@ void TWorkingHoursBox::CreateControls()
         Edit->setDisplayFormat(QStringLiteral("HH:mm"));
         Edit->setWrapping(true);
     }
-    StartEdit->setAccessibleName(QStringLiteral("Start of working hours"));
-    EndEdit->setAccessibleName(QStringLiteral("End of working hours"));
+    StartEdit->setAccessibleName(tr("Start of working hours"));
+    EndEdit->setAccessibleName(tr("End of working hours"));
     for (std::size_t Day = 0; Day < DayBoxes.size(); ++Day) {
-        DayBoxes[Day] = new QCheckBox(QString::fromUtf16(DayTexts[Day]), this);
-        DayBoxes[Day]->setAccessibleName(QString::fromUtf16(DayNames[Day]));
+        DayBoxes[Day] = new QCheckBox(tr(DayTexts[Day]), this);
+        DayBoxes[Day]->setAccessibleName(tr(DayNames[Day]));
     }
     NoteLabel = new QLabel(this);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -127,15 +148,18 @@ void TWorkingHoursBox::PlaceControls()
     auto* Grid = new QGridLayout(this);
     Grid->addWidget(UseDefaultBox, 0, 0, 1, 5);
     Grid->addWidget(DefaultLabel, 1, 1, 1, 4);
-    auto* StartLabel = new QLabel(QStringLiteral("&Start"), this);
+    //: The time the working hours start.
+    auto* StartLabel = new QLabel(tr("&Start"), this);
     StartLabel->setBuddy(StartEdit);
-    auto* EndLabel = new QLabel(QStringLiteral("&End"), this);
+    //: The time the working hours end.
+    auto* EndLabel = new QLabel(tr("&End"), this);
     EndLabel->setBuddy(EndEdit);
     Grid->addWidget(StartLabel, 2, 0);
     Grid->addWidget(StartEdit, 2, 1);
     Grid->addWidget(EndLabel, 2, 2, Qt::AlignRight);
     Grid->addWidget(EndEdit, 2, 3);
-    Grid->addWidget(new QLabel(QStringLiteral("Days"), this), 3, 0);
+    //: The working days of the week.
+    Grid->addWidget(new QLabel(tr("Days"), this), 3, 0);
     DaysRow = new QHBoxLayout;
     for (QCheckBox* Day : DayBoxes)
         DaysRow->addWidget(Day);
@@ -152,9 +176,13 @@ void TWorkingHoursBox::Load(const std::optional<TWorkingHours>& Own, const TWork
     Default_ = Default;
     Edited_ = Own.value_or(Default);
     const QLocale::Territory Territory = QLocale::codeToTerritory(Region);
-    const QString Place =
-        Territory == QLocale::AnyTerritory ? QString() : QStringLiteral(" for ") + QLocale::territoryToString(Territory);
-    DefaultLabel->setText(QStringLiteral("Default%1: %2–%3, %4")
+    //: Inserted into "Default%1: ..."; %1 is the country's or region's name.
+    const QString Place = Territory == QLocale::AnyTerritory
+        ? QString()
+        : tr(" for %1").arg(QLocale::territoryToString(Territory));
+    //: The region's default working hours. %1 is empty or " for" and the region, %2 and %3 the start and end
+    //: (HH:mm), %4 the days ("Mon–Fri", "every day").
+    DefaultLabel->setText(tr("Default%1: %2–%3, %4")
                               .arg(Place, MinuteText(Default.StartMinute), MinuteText(Default.EndMinute),
                                    DaysText(Default.Days, FirstDayOfWeek)));
 
@@ -219,9 +247,9 @@ void TWorkingHoursBox::UpdateState()
     const bool NoDay = Hours.Days == 0;
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(!NoDay);
     if (NoDay)
-        NoteLabel->setText(QStringLiteral("Choose at least one working day."));
+        NoteLabel->setText(tr("Choose at least one working day."));
     else if (Hours.EndMinute <= Hours.StartMinute)
-        NoteLabel->setText(QStringLiteral("The hours end on the next day."));
+        NoteLabel->setText(tr("The hours end on the next day."));
     else
         NoteLabel->clear();
 }
@@ -230,9 +258,11 @@ QString TWorkingHoursBox::DaysText(quint8 Days, int FirstDayOfWeek)
 {
     Days &= AllWeekDays;
     if (Days == AllWeekDays)
-        return QStringLiteral("every day");
+        //: The working days when every day of the week is one.
+        return tr("every day");
     if (Days == 0)
-        return QStringLiteral("no day");
+        //: The working days when no day is one.
+        return tr("no day");
     const auto Worked = [Days](int Day) { return (Days & DayBit(WeekDay(Day))) != 0; };
     // Start at a worked day after a day off, so that no run is cut in two.
     int Start = FirstDayOfWeek;
@@ -247,14 +277,16 @@ QString TWorkingHoursBox::DaysText(quint8 Days, int FirstDayOfWeek)
         int Last = Day;
         while (Last + 1 < Start + 7 && Worked(Last + 1))
             ++Last;
-        const QString First = EnglishDayName(WeekDay(Day)), End = EnglishDayName(WeekDay(Last));
+        const QString First = tr(ShortDayNames[std::size_t(WeekDay(Day) - 1)]);
+        const QString End = tr(ShortDayNames[std::size_t(WeekDay(Last) - 1)]);
         if (Last == Day)
             Runs.append(First);
         else if (Last == Day + 1)
-            Runs.append(First + QStringLiteral(", ") + End);
+            Runs.append(First + ListSeparator() + End);
         else
-            Runs.append(First + u'–' + End);
+            //: A run of days, first to last ("Mon–Fri").
+            Runs.append(tr("%1–%2").arg(First, End));
         Day = Last + 1;
     }
-    return Runs.join(u", ");
+    return Runs.join(ListSeparator());
 }

@@ -18,8 +18,12 @@
 #include <QScreen>
 #include <QTimer>
 
-const QString TZoneSearchField::FixedOffsetText = QStringLiteral("(fixed offset)");
-const QString TZoneSearchField::NoMatchText = QStringLiteral("No city or time zone matches");
+//: The time zone row of a clock that keeps a fixed difference from this computer's time.
+const char* const FixedOffsetSource = QT_TRANSLATE_NOOP("TZoneSearchField", "(fixed offset)");
+const char* const NoMatchSource = QT_TRANSLATE_NOOP("TZoneSearchField", "No city or time zone matches");
+
+const QString TZoneSearchField::FixedOffsetText = QString::fromUtf8(FixedOffsetSource);
+const QString TZoneSearchField::NoMatchText = QString::fromUtf8(NoMatchSource);
 
 namespace {
 
@@ -101,8 +105,9 @@ TZoneSearchField::TZoneSearchField(const INowSource& Now, std::shared_ptr<TZoneC
     , Zones_(std::move(Zones))
 {
     setObjectName(QStringLiteral("TimeZoneSearch"));
-    setPlaceholderText(QStringLiteral("City, country, zone or abbreviation"));
-    setText(FixedOffsetText);
+    //: Shown in the empty time zone field: what a search may name.
+    setPlaceholderText(tr("City, country, zone or abbreviation"));
+    setText(tr(FixedOffsetSource));
     Rows_ = new QStandardItemModel(this);
     // The rows are the search's own result: the completer shows them as
     // they are, without a prefix filter of its own.
@@ -130,9 +135,9 @@ TZoneCatalog& TZoneSearchField::Catalog()
 QString TZoneSearchField::ShownText(const QString& Id)
 {
     if (Id.isEmpty())
-        return FixedOffsetOffered_ ? FixedOffsetText : QString();
+        return FixedOffsetOffered_ ? tr(FixedOffsetSource) : QString();
     const int Index = Catalog().Find(Id);
-    return Index < 0 ? FixedOffsetText : Catalog().RowText(Index, Now_.Read().UtcMs);
+    return Index < 0 ? tr(FixedOffsetSource) : Catalog().RowText(Index, Now_.Read().UtcMs);
 }
 
 void TZoneSearchField::SetZone(const QString& Id)
@@ -150,7 +155,7 @@ void TZoneSearchField::Search(const QString& Text)
     Rows_->clear();
     // "(fixed offset)" is a choice of its own, not a match of typed text.
     if (FixedOffsetOffered_ && Text.trimmed().isEmpty()) {
-        auto* Fixed = new QStandardItem(FixedOffsetText);
+        auto* Fixed = new QStandardItem(tr(FixedOffsetSource));
         Fixed->setData(QString(), ZoneRole);
         Rows_->appendRow(Fixed);
     }
@@ -161,7 +166,7 @@ void TZoneSearchField::Search(const QString& Text)
         Rows_->appendRow(Row);
     }
     if (Rows_->rowCount() == 0) {
-        auto* None = new QStandardItem(NoMatchText);
+        auto* None = new QStandardItem(tr(NoMatchSource));
         None->setFlags(Qt::NoItemFlags);
         Rows_->appendRow(None);
     }

@@ -40,6 +40,7 @@ public:
     bool RowPickable(int Row) const;
     QCompleter* Completer() const { return Completer_; }
 
+    // The two rows of its own, as the English interface shows them.
     static const QString FixedOffsetText;
     static const QString NoMatchText;
 

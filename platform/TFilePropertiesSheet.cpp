@@ -30,6 +30,13 @@ QString PermissionText(QFileDevice::Permissions P)
     return Text;
 }
 
+// A count that picks a plural form as Size would: the last six digits decide
+// in every language's rules, and a size may not fit an int.
+int PluralCount(qint64 Size)
+{
+    return Size > 999999 ? int(Size % 1000000 + 1000000) : int(Size);
+}
+
 QString TimeText(const QDateTime& Time)
 {
     return Time.isValid() ? QLocale().toString(Time, QLocale::LongFormat) : QStringLiteral("-");
@@ -41,7 +48,8 @@ TFilePropertiesSheet::TFilePropertiesSheet(const QString& Path, QWidget* Parent)
     : QDialog(Parent)
 {
     const QFileInfo Info(Path);
-    setWindowTitle(Info.fileName() + QStringLiteral(" Properties"));
+    //: The sheet's title; %1 is the file's name.
+    setWindowTitle(tr("%1 Properties").arg(Info.fileName()));
 
     auto* Form = new QFormLayout;
     const auto AddRow = [this, Form](const QString& Label, const QString& Value) {
@@ -50,18 +58,23 @@ TFilePropertiesSheet::TFilePropertiesSheet(const QString& Path, QWidget* Parent)
         Form->addRow(Label, Field);
     };
     const QLocale Locale;
-    AddRow(QStringLiteral("Name:"), Info.fileName());
-    AddRow(QStringLiteral("Folder:"), QDir::toNativeSeparators(Info.absolutePath()));
-    AddRow(QStringLiteral("Type:"), Info.isDir() ? QStringLiteral("Folder")
-                                                 : QMimeDatabase().mimeTypeForFile(Info).comment());
-    if (!Info.isDir())
-        AddRow(QStringLiteral("Size:"), Locale.formattedDataSize(Info.size()) + QStringLiteral(" (")
-                                            + Locale.toString(Info.size()) + QStringLiteral(" bytes)"));
-    AddRow(QStringLiteral("Created:"), TimeText(Info.birthTime()));
-    AddRow(QStringLiteral("Modified:"), TimeText(Info.lastModified()));
-    AddRow(QStringLiteral("Accessed:"), TimeText(Info.lastRead()));
-    AddRow(QStringLiteral("Owner:"), Info.owner() + QLatin1Char(':') + Info.group());
-    AddRow(QStringLiteral("Permissions:"), PermissionText(Info.permissions()));
+    AddRow(tr("Name:"), Info.fileName());
+    //: The folder that holds the file.
+    AddRow(tr("Folder:"), QDir::toNativeSeparators(Info.absolutePath()));
+    //: The file's type: its MIME type's description, or "Folder".
+    AddRow(tr("Type:"), Info.isDir() ? tr("Folder") : QMimeDatabase().mimeTypeForFile(Info).comment());
+    if (!Info.isDir()) {
+        //: %1 is the size in units ("1.5 KiB"), %2 the exact count of bytes with digit grouping.
+        const QString Size = tr("%1 (%2 bytes)", nullptr, PluralCount(Info.size()))
+                                 .arg(Locale.formattedDataSize(Info.size()), Locale.toString(Info.size()));
+        AddRow(tr("Size:"), Size);
+    }
+    AddRow(tr("Created:"), TimeText(Info.birthTime()));
+    AddRow(tr("Modified:"), TimeText(Info.lastModified()));
+    AddRow(tr("Accessed:"), TimeText(Info.lastRead()));
+    //: The file's owner and group, as "user:group".
+    AddRow(tr("Owner:"), Info.owner() + QLatin1Char(':') + Info.group());
+    AddRow(tr("Permissions:"), PermissionText(Info.permissions()));
 
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

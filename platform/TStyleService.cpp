@@ -41,7 +41,8 @@ const TStyleDefinition& TStyleService::Definition(const QString& Name)
 {
     if (const TStyleDefinition* found = FindStyleDefinition(Name))
         return *found;
-    throw EPendulorError(QStringLiteral("The style \"%1\" is not one of the styles on offer.").arg(Name));
+    //: %1 is the name of a style this version does not have.
+    throw EPendulorError(tr("The style \"%1\" is not one of the styles on offer.").arg(Name));
 }
 
 QPalette TStyleService::StylePalette(const QString& Name) const

@@ -2,6 +2,7 @@
 
 #include "common/JoinPath.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 
@@ -39,7 +40,9 @@ inline QString ClimbSearch1(const QString& AFile, const std::function<void(const
         const QString Name = FileNamePart(Candidate);
         const QString Parent = DirectoryPart(DirectoryPart(Candidate));
         if (Parent.isEmpty()) {
-            ReportFitted(QStringLiteral("HelpFile NotFound\r\n") + Name);
+            //: Followed by the help file's name on the next line.
+            ReportFitted(QCoreApplication::translate("TShellOpen", "HelpFile NotFound") + QStringLiteral("\r\n")
+                         + Name);
             break;
         }
         Candidate = JoinPath(Parent, Name);

@@ -194,8 +194,9 @@ void TShellOpen::MyShellExecuteOpen1(const QString& AFile, const QString& AParam
 
 void TShellOpen::ReportOpenFailed(const TShellResult& Result, const QString& AFile) const
 {
-    Dialogs1.ShowFitted(QStringLiteral("Open Failed ") + QString::number(Result.Code) + LineBreak
-                        + SystemErrorText(Result.Error) + LineBreak + AFile);
+    //: %1 is the shell's numeric result code; the system's error text and the file follow on lines of their own.
+    Dialogs1.ShowFitted(tr("Open Failed %1").arg(Result.Code) + LineBreak + SystemErrorText(Result.Error) + LineBreak
+                        + AFile);
 }
 
 void TShellOpen::OpenDateTimeSettings() const
@@ -209,6 +210,7 @@ void TShellOpen::OpenDateTimeSettings() const
                                  "settings (such as GNOME Settings or KDE System Settings)."));
         return;
     }
+    //: %1 is the system's error text; the settings program's name follows on the next line.
     Dialogs1.ShowFitted(tr("The date and time settings could not be started: %1.")
                             .arg(SystemErrorText(Opening.Result.Error))
                         + LineBreak + Opening.Program);
@@ -225,9 +227,12 @@ void TShellOpen::OpenHelp(const QString& AFile, const QString& AParam, const QUr
         ReportOpenFailed(Result, AFile);
         return;
     }
+    //: %1 is the system's error text.
+    const QString NotStarted = tr("The program to show the help could not be started: %1.");
     const QString Why = Result.Code == TShellResult::NoAssociationCode
         ? tr("No web browser or other program is set up to show the help.")
-        : tr("The program to show the help could not be started: %1.").arg(SystemErrorText(Result.Error));
+        : NotStarted.arg(SystemErrorText(Result.Error));
+    //: Followed by the help file's path on the next line.
     Dialogs1.ShowFitted(Why + LineBreak + tr("The help is the file:") + LineBreak + Help.toLocalFile() + LineBreak
                         + tr("To read it, open this address in a web browser:") + LineBreak
                         + Help.toString(QUrl::FullyEncoded));
@@ -261,7 +266,8 @@ void TShellOpen::OpenHelpTopic(const QString& PageReference) const
 void TShellOpen::ShowProperties(const QString& Path) const
 {
     if (!Shell1.ShowItemProperties(Path))
-        Dialogs1.ShowFitted(QStringLiteral("ShowProperties Failed \r\n") + Path);
+        //: Followed by the file's path on the next line.
+        Dialogs1.ShowFitted(tr("ShowProperties Failed") + QStringLiteral(" \r\n") + Path);
 }
 
 void TShellOpen::ShowHelp1Click() const

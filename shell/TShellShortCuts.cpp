@@ -47,9 +47,21 @@ QString BaseNameOf(const QString& Path)
     return Name;
 }
 
+QString FolderLine(const QString& Kind)
+{
+    //: %1 names the kind of folder (StartMenu, DeskTop, SendTo, StartUp).
+    return QCoreApplication::translate("TShellShortCuts", "Folder: %1").arg(Kind);
+}
+
+QString ShortCutLine(const QString& ShortCut)
+{
+    //: %1 is the shortcut's file name or path.
+    return QCoreApplication::translate("TShellShortCuts", "ShortCut: %1").arg(ShortCut);
+}
+
 QString FolderAndName(const QString& Kind, const QString& ShortCut)
 {
-    return LineBreak + LineBreak + QStringLiteral("Folder: ") + Kind + LineBreak + QStringLiteral("ShortCut: ") + ShortCut;
+    return LineBreak + LineBreak + FolderLine(Kind) + LineBreak + ShortCutLine(ShortCut);
 }
 
 QString Quoted(const QString& Text)
@@ -89,12 +101,14 @@ QString TShellShortCuts::GetSpecialFolder(int FolderNumber) const
 
 TShellLink TShellShortCuts::BuildShortCut(TShellLink Link, const QString& Target) const
 {
-    CheckLinkValue(Target, QStringLiteral("SetPath Failed"));
+    //: A shortcut's target was refused; an error code follows.
+    CheckLinkValue(Target, tr("SetPath Failed"));
     Link.Target = Target;
     QString Temp = QDir::tempPath();
     if (!Temp.endsWith(QLatin1Char('/')))
         Temp += QLatin1Char('/');
-    CheckLinkValue(Temp, QStringLiteral("SetWorkingDirectory Failed"));
+    //: A shortcut's working folder was refused; an error code follows.
+    CheckLinkValue(Temp, tr("SetWorkingDirectory Failed"));
     Link.WorkingDirectory = Temp;
     const QString Description = RenderDateTime(u"yyyy/mm/dd HH:NN:SS", Now1.Now(), Settings1)
                                 + QStringLiteral(" Created by ") + BaseNameOf(Target) + QLatin1Char(' ') + AppVersion;
@@ -110,11 +124,12 @@ bool TShellShortCuts::RecycleFile(const QString& Path) const
         return Result;
     const TTrashResult Trashed = ShellOpen1.Shell().MoveToTrash(Path);
     if (Trashed.Kind == TTrashResult::Failed) {
-        ShellOpen1.Dialogs().ShowFitted(QStringLiteral("Delete \"") + FileNamePart(Path) + QStringLiteral("\" Failed."));
+        //: %1 is the file name of the shortcut that could not be moved to the trash.
+        ShellOpen1.Dialogs().ShowFitted(tr("Delete \"%1\" Failed.").arg(FileNamePart(Path)));
         ProcessMessages();
         Result = false;
     } else if (Trashed.Kind == TTrashResult::Aborted) {
-        ShellOpen1.Dialogs().ShowPlain(QStringLiteral("Operations Aborted."));
+        ShellOpen1.Dialogs().ShowPlain(tr("Operations Aborted."));
         ProcessMessages();
         Result = false;
     }
@@ -126,13 +141,13 @@ void TShellShortCuts::PlaceShortCut(int FolderNumber, const QString& Kind, const
 {
     const QString Folder = GetSpecialFolder(FolderNumber);
     if (Folder.isEmpty()) {
-        ShellOpen1.Dialogs().ShowFitted(QStringLiteral("Folder Not Found.") + LineBreak + LineBreak
-                                        + QStringLiteral("Folder: ") + Kind);
+        ShellOpen1.Dialogs().ShowFitted(tr("Folder Not Found.") + LineBreak + LineBreak + FolderLine(Kind));
         return;
     }
     if (!CanNameFile(Title))
-        throw EPendulorError(QStringLiteral("The title \"") + Title
-                             + QStringLiteral("\" cannot name a shortcut file: it holds \"/\" or a control character."));
+        //: %1 is the title the user gave the frame.
+        throw EPendulorError(tr("The title \"%1\" cannot name a shortcut file: it holds \"/\" or a control character.")
+                                 .arg(Title));
     const QString Path = Folder + Title + Extension;
     const QString FileName = FileNamePart(Path);
     TShellLink Link;
@@ -147,10 +162,12 @@ void TShellShortCuts::PlaceShortCut(int FolderNumber, const QString& Kind, const
     const QString SystemEntry = SystemEntryHiddenBy(FolderNumber, FileName);
 
     if (FileExists(Path)) {
-        const QString Question = QStringLiteral("Already Exsists.") + LineBreak + LineBreak + QStringLiteral("Folder: ")
-                                 + Kind + LineBreak + QStringLiteral("ShortCut: ") + FileName + LineBreak + LineBreak
-                                 + QStringLiteral("Update?") + LineBreak
-                                 + QStringLiteral("[Yes]: Update, [No]: Delete, [Cancel]: Exit") + LineBreak;
+        //: The shortcut file is there already (the spelling is the original's; a translation spells it right).
+        const QString Exists = tr("Already Exsists.");
+        //: Names the question's buttons: use the words the buttons show in this language.
+        const QString Answers = tr("[Yes]: Update, [No]: Delete, [Cancel]: Exit");
+        const QString Question = Exists + FolderAndName(Kind, FileName) + LineBreak + LineBreak + tr("Update?")
+                                 + LineBreak + Answers + LineBreak;
         switch (ShellOpen1.Dialogs().Boxes().Ask(AppName, Question, true)) {
         case TMessageAnswer::Yes:
             if (!SystemEntry.isEmpty())
@@ -159,9 +176,9 @@ void TShellShortCuts::PlaceShortCut(int FolderNumber, const QString& Kind, const
             break;
         case TMessageAnswer::No:
             if (RecycleFile(Path))
-                ShellOpen1.Dialogs().ShowPlain(QStringLiteral("Deleted Successfully.") + FolderAndName(Kind, FileName));
+                ShellOpen1.Dialogs().ShowPlain(tr("Deleted Successfully.") + FolderAndName(Kind, FileName));
             else
-                ShellOpen1.Dialogs().ShowPlain(QStringLiteral("Delete Failed.") + FolderAndName(Kind, Path));
+                ShellOpen1.Dialogs().ShowPlain(tr("Delete Failed.") + FolderAndName(Kind, Path));
             break;
         case TMessageAnswer::Cancel:
             return;
@@ -172,7 +189,8 @@ void TShellShortCuts::PlaceShortCut(int FolderNumber, const QString& Kind, const
         SaveReported(Path, BuildShortCut(Link, Target), Kind, false);
     }
 
-    if (ShellOpen1.Dialogs().Boxes().Ask(AppName, QStringLiteral("Open ") + Kind + QStringLiteral(" Folder?"), false)
+    //: %1 names the kind of folder (StartMenu, DeskTop, SendTo, StartUp).
+    if (ShellOpen1.Dialogs().Boxes().Ask(AppName, tr("Open %1 Folder?").arg(Kind), false)
         != TMessageAnswer::Yes)
         return;
     if (FileExists(Path))
@@ -195,22 +213,25 @@ QString TShellShortCuts::SystemEntryHiddenBy(int FolderNumber, const QString& Fi
 void TShellShortCuts::ReportHidingRefused(const QString& Kind, const QString& FileName, const QString& SystemEntry,
                                           bool Update) const
 {
-    ShellOpen1.Dialogs().ShowFitted(
-        (Update ? QStringLiteral("Update Refused.") : QStringLiteral("Create Refused.")) + FolderAndName(Kind, FileName)
-        + LineBreak + LineBreak + QStringLiteral("The system has an entry of this name:") + LineBreak + SystemEntry
-        + LineBreak + QStringLiteral("A shortcut of the same name would replace it for this user.") + LineBreak
-        + QStringLiteral("Change the title with \"Set Title...\" and try again."));
+    //: Followed by the system entry's path on the next line.
+    const QString HasEntry = tr("The system has an entry of this name:");
+    //: "Set Title..." is the frame's menu command: use its text in this language.
+    const QString ChangeTitle = tr("Change the title with \"Set Title...\" and try again.");
+    ShellOpen1.Dialogs().ShowFitted((Update ? tr("Update Refused.") : tr("Create Refused."))
+                                    + FolderAndName(Kind, FileName) + LineBreak + LineBreak + HasEntry + LineBreak
+                                    + SystemEntry + LineBreak
+                                    + tr("A shortcut of the same name would replace it for this user.") + LineBreak
+                                    + ChangeTitle);
 }
 
 void TShellShortCuts::SaveReported(const QString& Path, const TShellLink& Link, const QString& Kind, bool Update) const
 {
     const int Error = ShellOpen1.Shell().SaveShortCut(Path, Link);
     if (Error == 0)
-        ShellOpen1.Dialogs().ShowPlain((Update ? QStringLiteral("Updated Successfully.")
-                                               : QStringLiteral("Created Successfully."))
+        ShellOpen1.Dialogs().ShowPlain((Update ? tr("Updated Successfully.") : tr("Created Successfully."))
                                        + FolderAndName(Kind, FileNamePart(Path)));
     else
-        ShellOpen1.Dialogs().ShowFitted((Update ? QStringLiteral("Update Failed.") : QStringLiteral("Create Failed."))
+        ShellOpen1.Dialogs().ShowFitted((Update ? tr("Update Failed.") : tr("Create Failed."))
                                         + FolderAndName(Kind, Path) + LineBreak + SystemErrorText(Error));
 }
 

@@ -3,6 +3,7 @@
 #include "datetime/TFormatSettings.h"
 #include "platform/TShellLink.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,8 @@ class TShellOpen;
 // the application's shortcut in one of the user's folders, reports the
 // outcome and offers to open the folder. Keeps nothing between commands.
 class TShellShortCuts {
+    Q_DECLARE_TR_FUNCTIONS(TShellShortCuts)
+
 public:
     // Questions go through ShellOpen's message boxes, reports through its
     // dialogs, the platform work through its shell. Settings render the
