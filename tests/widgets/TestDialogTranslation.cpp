@@ -11,7 +11,7 @@
 #include "shell/MessageDialogs.h"
 #include "shell/TShellOpen.h"
 #include "shell/TShellShortCuts.h"
-#include "widgets/doubles/TBracketTranslator.h"
+#include "unit/doubles/TMarkingTranslator.h"
 #include "widgets/doubles/TFakeMessageBoxes.h"
 #include "widgets/doubles/TFakeShell.h"
 #include "widgets/doubles/TFakeStyleService.h"
@@ -36,7 +36,7 @@ namespace {
 
 using TMaker = std::function<std::unique_ptr<QWidget>()>;
 
-QString Mark(const QString& Text) { return TBracketTranslator::Mark(Text); }
+QString Mark(const QString& Text) { return TMarkingTranslator::Mark(Text); }
 
 // The fields of a form layout hold facts (a file's name, size, times), not texts of the interface.
 bool IsFormField(const QWidget* Widget)
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void every_text_a_dialog_shows_is_translated()
     {
         QFETCH(TMaker, make);
-        const TBracketTranslator Translator;
+        const TMarkingTranslator Translator;
         const std::unique_ptr<QWidget> Dialog = make();
         const QStringList Texts = ShownTexts(Dialog.get());
         QVERIFY(!Texts.isEmpty());
@@ -147,7 +147,7 @@ private Q_SLOTS:
     // stored, so a translation cannot change or lose it.
     void locale_rows_show_translated_and_keep_their_ids()
     {
-        const TBracketTranslator Translator;
+        const TMarkingTranslator Translator;
         TForm3 Form(Form3Services.Services());
         for (const LCID Id : {1031u, 1041u, 2052u, 10266u}) {
             TClockEditOpening Opening;
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, days);
         QFETCH(int, firstDay);
         QFETCH(QString, expected);
-        const TBracketTranslator Translator;
+        const TMarkingTranslator Translator;
         QCOMPARE(TWorkingHoursBox::DaysText(quint8(days), firstDay), expected);
     }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
     // names in them do not.
     void about_lines()
     {
-        const TBracketTranslator Translator;
+        const TMarkingTranslator Translator;
         TAboutFacts Facts;
         Facts.FileVersion = u"1.2.0.0"_s;
         Facts.ExecutablePath = u"/usr/bin/Pendulor"_s;
@@ -224,7 +224,7 @@ private Q_SLOTS:
     // the names and paths in them kept.
     void shell_messages()
     {
-        const TBracketTranslator Translator;
+        const TMarkingTranslator Translator;
         TFakeShell Shell;
         TFakeMessageBoxes Boxes;
         const TShellOpen Gateway(Shell, TMessageDialogs(Boxes, u"Pendulor"_s), Folder.filePath(u"bin/Pendulor"_s));
