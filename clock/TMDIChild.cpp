@@ -690,16 +690,19 @@ void TMDIChild::showEvent(QShowEvent* Event)
 
 void TMDIChild::keyPressEvent(QKeyEvent* Event)
 {
+    // A move or resize by the keyboard (the window menu's) takes its keys,
+    // Enter among them; otherwise the sub-window ignores them.
+    QMdiSubWindow::keyPressEvent(Event);
+    if (Event->isAccepted())
+        return;
     const bool plain = Event->modifiers() == Qt::NoModifier || Event->modifiers() == Qt::KeypadModifier;
     if (plain && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
+        Event->accept();
         EditItem2Click();
-        return;
-    }
-    if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier) {
+    } else if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier) {
+        Event->accept();
         ContextMenu()->popup(Client2->mapToGlobal(Client2->rect().center()));
-        return;
     }
-    QMdiSubWindow::keyPressEvent(Event);
 }
 
 bool TMDIChild::focusNextPrevChild(bool Next)
