@@ -5,7 +5,6 @@
 #include "app/TPendulorApplication.h"
 #include "app/TSessionEnd.h"
 #include "app/TTerminationSignals.h"
-#include "dialogs/DateTimeEditAccessible.h"
 #include "platform/TIconCachingStyle.h"
 
 #include <QDateTime>
@@ -73,8 +72,6 @@ int main(int argc, char** argv)
     }
     TPendulorApplication app(argc, argv);
     SubstituteFonts();
-    // Before any window: the time slider's day field is made with the frame.
-    TDateTimeEditAccessible::Install();
     TDesktopServices desktop;
     // Every new clock window asks the application style for five icons.
     QApplication::setStyle(new TIconCachingStyle(QApplication::style()));

@@ -60,11 +60,7 @@ TCitySearchBox::TCitySearchBox(std::shared_ptr<TZoneCatalogSource> Zones, QWidge
     // to assistive technologies, so a child of it would not be found.
     : QFrame(Over->parentWidget() ? Over->parentWidget() : Over), Over_(Over)
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(CitySearchBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(Installed);
+    QAccessible::installFactory(CitySearchBoxFactory); // Qt keeps one entry per factory
     setObjectName(QStringLiteral("CitySearchBox"));
     setAccessibleName(tr("New for a City"));
     setFrameShape(QFrame::StyledPanel);
@@ -92,7 +88,7 @@ void TCitySearchBox::Open()
 {
     const int Width = std::min(Over_->width() - 8, fontMetrics().averageCharWidth() * BoxWidthInAverageCharacters);
     resize(std::max(Width, 120), sizeHint().height());
-    const QPoint Origin = Over_ == parentWidget() ? QPoint() : Over_->pos();
+    const QPoint Origin = Over_->mapTo(parentWidget(), QPoint());
     move(Origin.x() + (Over_->width() - width()) / 2, Origin.y() + 4);
     Field_->SetZone(QString());
     show();

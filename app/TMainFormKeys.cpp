@@ -45,14 +45,15 @@ void TMainForm::PassFocus(TMDIChild* From, bool Forward)
     // From the strip (no clock): into the clocks at their first or last.
     const qsizetype at = From ? clocks.indexOf(From) : (Forward ? -1 : clocks.size());
     const qsizetype next = at + (Forward ? 1 : -1);
-    if (next >= 0 && next < clocks.size()) {
-        MdiArea1->setActiveSubWindow(clocks[next]);
-        clocks[next]->setFocus(Qt::OtherFocusReason);
-    } else if (strip) {
+    TMDIChild* to = nullptr;
+    if (next >= 0 && next < clocks.size())
+        to = clocks[next];
+    else if (strip)
         TimeStrip1->FocusEnd(Forward);
-    } else if (!clocks.isEmpty()) {
-        TMDIChild* wrapped = Forward ? clocks.first() : clocks.last();
-        MdiArea1->setActiveSubWindow(wrapped);
-        wrapped->setFocus(Qt::OtherFocusReason);
+    else if (!clocks.isEmpty())
+        to = Forward ? clocks.first() : clocks.last();
+    if (to) {
+        MdiArea1->setActiveSubWindow(to);
+        to->setFocus(Qt::OtherFocusReason);
     }
 }

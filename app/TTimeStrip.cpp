@@ -1,6 +1,7 @@
 #include "app/TTimeStrip.h"
 
 #include "app/TMomentSlider.h"
+#include "dialogs/DateTimeEditAccessible.h"
 
 #include "datetime/ChosenMoment.h"
 #include "datetime/INowSource.h"
@@ -88,6 +89,7 @@ TTimeStrip::TTimeStrip(const INowSource& Pc, TShadeSource Shades, QWidget* Paren
     Slider_->installEventFilter(this);
     Band_ = new TShadeBand(*Slider_, ShadeSteps_, this);
 
+    TDateTimeEditAccessible::Install(); // the day reads as the date it shows
     Day_ = new QDateEdit(this);
     Day_->setObjectName(QStringLiteral("TimeSliderDay"));
     //: The time slider's date field, as a screen reader names it
@@ -246,10 +248,11 @@ void TTimeStrip::Show(std::optional<qint64> Moment)
         const QSignalBlocker blocker(Day_);
         Day_->setDate(QDateTime::fromMSecsSinceEpoch(shown.UtcMs + shown.LocalOffsetSeconds * 1000LL, Qt::UTC).date());
     }
+    const QString local = Moment ? LocalText(shown) : QString();
+    const QString distance = Moment ? DistanceText(*Moment, now) : QString();
     //: The time slider's read-out. %1: the moment shown; %2: its distance from now, such as "in 2 h 47 min"
-    ReadOut_->setText(Moment ? tr("%1 · %2").arg(LocalText(shown), DistanceText(*Moment, now)) : tr("Now"));
-    Slider_->SetValueText(Moment ? tr("%1, %2", "the moment shown, its distance from now")
-                                       .arg(LocalText(shown), DistanceText(*Moment, now))
+    ReadOut_->setText(Moment ? tr("%1 · %2").arg(local, distance) : tr("Now"));
+    Slider_->SetValueText(Moment ? tr("%1, %2", "the moment shown, its distance from now").arg(local, distance)
                                  : tr("Now"));
     Now_->setEnabled(Moment.has_value());
     if (!Moment)

@@ -551,7 +551,8 @@ void TMDIChild::FormCloseQuery()
 {
     if (!Frame().ClocksSaveFiles() || LoadFailed2)
         return;
-    WriteDataFile();
+    ClockTime(); // a zone clock stores its offset from this PC as of now
+    WriteDataFile(DataFilePath());
 }
 
 void TMDIChild::SaveIfChanged()
@@ -559,23 +560,21 @@ void TMDIChild::SaveIfChanged()
     if (!Frame().ClocksSaveFiles() || LoadFailed2)
         return;
     ClockTime(); // a zone clock's offset as of now, as the file would hold it
-    if (Kept_ && *Kept_ == TKeptFile{ClockData_, windowTitle(), DataFilePath()})
-        return;
-    WriteDataFile();
+    const QString path = DataFilePath();
+    if (!Kept_ || *Kept_ != TKeptFile{ClockData_, windowTitle(), path})
+        WriteDataFile(path);
 }
 
-void TMDIChild::WriteDataFile()
+void TMDIChild::WriteDataFile(const QString& Path)
 {
-    const QString path = DataFilePath();
-    if (path.isEmpty())
+    if (Path.isEmpty())
         //: Shown when the frame closes. %1: the clock's name
         throw EPendulorError(tr("The clock \"%1\" cannot be saved: there is no data folder.")
                                  .arg(ClockName()));
-    ClockTime(); // a zone clock stores its offset from this PC as of now
-    WriteClockDataFile(path, ClockData_, windowTitle(), Now());
-    DataFileName2 = path;
-    Frame().DataFileClaims().Written(ClaimId(), path);
-    Kept_ = TKeptFile{ClockData_, windowTitle(), path};
+    WriteClockDataFile(Path, ClockData_, windowTitle(), Now());
+    DataFileName2 = Path;
+    Frame().DataFileClaims().Written(ClaimId(), Path);
+    Kept_ = TKeptFile{ClockData_, windowTitle(), Path};
 }
 
 void TMDIChild::MenuBar2Click()

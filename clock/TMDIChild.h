@@ -254,7 +254,7 @@ private:
         friend bool operator==(const TKeptFile&, const TKeptFile&) = default;
     };
     std::optional<TKeptFile> Kept_;
-    void WriteDataFile();
+    void WriteDataFile(const QString& Path); // Path: DataFilePath(), after ClockTime()
     TDataFileClaims::TClockId ClaimId() const;
     mutable TDataFileClaims::TClockId ClaimId_ = 0; // given on first use
     QString DateBuffer2; // reused by every tick

@@ -53,15 +53,6 @@ bool ForEachGettextMessage(const QString& Path,
     return true;
 }
 
-QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path)
-{
-    QHash<QByteArray, QString> Result;
-    ForEachGettextMessage(Path, [&Result](QByteArrayView Id, QByteArrayView Text) {
-        Result.insert(Id.toByteArray(), QString::fromUtf8(Text));
-    });
-    return Result;
-}
-
 QStringList GettextCatalogPaths(const QString& Domain, const QString& Language)
 {
     QStringList Names;

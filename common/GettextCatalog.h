@@ -2,16 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-// The translations of a gettext message catalog (.mo), read whole: message
-// id to translated text. A missing or malformed file gives an empty table,
-// so callers fall back to the untranslated text.
-QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path);
 
 // Each message of the catalog at Path in turn, as raw UTF-8, for a reader
 // that keeps only a few of them. False when the file is missing or is no

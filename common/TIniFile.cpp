@@ -53,8 +53,8 @@ TIniFile::TIniFile(const QString& FileName, LCID LegacyLocale) : FileName_(FileN
     try {
         Parse(Encoding_.Decode(Content.Bytes));
     } catch (const EPendulorError& E) {
-        //: %1: the file's path; %2: why its text could not be read
-        throw EPendulorError(QCoreApplication::translate("TIniFile", "Cannot read file \"%1\". %2")
+        // One text with the reader's own (AtomicFile), translated once.
+        throw EPendulorError(QCoreApplication::translate("AtomicFile", "Cannot read file \"%1\". %2")
                                  .arg(QDir::toNativeSeparators(FileName), E.Message()));
     }
 }

@@ -50,6 +50,8 @@ std::vector<QString> ReadNativeCityNames(const std::vector<TCityOrigin>& Cities,
     const QString SkipBase = BaseLanguage(Skip);
     for (std::size_t c = 0; c < Cities.size(); ++c) {
         const TCityOrigin& City = Cities[c];
+        if (City.Id == 0)
+            continue; // nothing to look up: no language, no catalog
         auto Paths = PathsOfCountry.constFind(City.CountryCode);
         if (Paths == PathsOfCountry.cend()) {
             const QString Language = CountryLanguage(City.CountryCode);
@@ -58,8 +60,6 @@ std::vector<QString> ReadNativeCityNames(const std::vector<TCityOrigin>& Cities,
             Paths = PathsOfCountry.insert(City.CountryCode,
                                           Own ? GettextCatalogPaths(QStringLiteral("geonames"), Language) : QStringList());
         }
-        if (City.Id == 0)
-            continue;
         for (int Rank = 0; Rank < Paths->size(); ++Rank)
             Wanted[Paths->at(Rank)][City.Id].push_back({c, Rank});
     }

@@ -383,11 +383,10 @@ QList<int> TZoneCatalog::Search(QStringView Query, qint64 UtcMs)
             return Class < 0 && City.State >= 0 ? States[std::size_t(City.State)] : Class;
         };
         // A zone's names and ids count whole or by a word's start only.
-        const auto ZoneClass = [](const TZone& Zone, QStringView Text) {
-            const int Class = BestRank(Zone.Keys, Text);
+        const auto ZoneClass = [Better](const TZone& Zone, QStringView Text) {
             const int Label = BestRank(Zone.Labels, Text);
             const int LabelClass = Label == 0 ? 0 : Label > 0 && Label <= 2 ? 2 : Label;
-            return LabelClass >= 0 && (Class < 0 || LabelClass < Class) ? LabelClass : Class;
+            return Better(BestRank(Zone.Keys, Text), LabelClass);
         };
         // The best class a city gives each zone: a zone it answers as well
         // is not listed twice.

@@ -13,6 +13,8 @@ TZoneCatalog::~TZoneCatalog()
 
 void TZoneCatalog::StartNativeNames(const QString& UserLocale)
 {
+    if (Cities_.empty())
+        return; // a catalog of zones alone: no names to read
     std::vector<QString> CodeOf(Countries_.size());
     for (auto Code = CountryIndex_.cbegin(); Code != CountryIndex_.cend(); ++Code)
         CodeOf[std::size_t(*Code)] = Code.key();

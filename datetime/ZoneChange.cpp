@@ -36,13 +36,14 @@ qint64 NextZoneChange(const QTimeZone& Zone, qint64 UtcMs)
         return qMax(next.toMSecsSinceEpoch(), UtcMs + 1);
 
     // No answer is not "no more changes": at the last transition of its table
-    // Qt answers nothing even when the zone keeps daylight saving.
+    // Qt answers nothing even when the zone keeps daylight saving. Forever
+    // only when nothing lies beyond (most zones without daylight saving:
+    // one look-up, as before).
+    const QDateTime last = Zone.previousTransition(QDateTime(QDate(9999, 1, 1), QTime(0, 0), Qt::UTC)).atUtc;
+    if (!last.isValid() || last <= at)
+        return Never;
+    // Otherwise the first change within a year, or ask again a year on.
     const QDateTime ahead = at.addDays(SearchDays);
     const QDateTime first = FirstTransitionBetween(Zone, at, ahead);
-    if (first.isValid())
-        return first.toMSecsSinceEpoch();
-    // Nothing within a year: forever only when nothing lies beyond either;
-    // otherwise ask again a year on.
-    const QDateTime last = Zone.previousTransition(QDateTime(QDate(9999, 1, 1), QTime(0, 0), Qt::UTC)).atUtc;
-    return last.isValid() && last > at ? ahead.toMSecsSinceEpoch() : Never;
+    return first.isValid() ? first.toMSecsSinceEpoch() : ahead.toMSecsSinceEpoch();
 }

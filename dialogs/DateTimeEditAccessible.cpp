@@ -32,11 +32,7 @@ TDateTimeEditAccessible::TDateTimeEditAccessible(QDateTimeEdit* Edit)
 
 void TDateTimeEditAccessible::Install()
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(DateTimeEditFactory);
-        return true;
-    }();
-    Q_UNUSED(Installed);
+    QAccessible::installFactory(DateTimeEditFactory); // Qt keeps one entry per factory
 }
 
 QDateTimeEdit* TDateTimeEditAccessible::Edit() const

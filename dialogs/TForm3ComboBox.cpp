@@ -99,11 +99,7 @@ QAccessibleInterface* ComboBoxFactory(const QString& ClassName, QObject* Object)
 TForm3ComboBox::TForm3ComboBox(int VisibleRows, QWidget* Parent)
     : QComboBox(Parent), DropDownStyle(std::make_unique<TDropDownStyle>())
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(ComboBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(Installed);
+    QAccessible::installFactory(ComboBoxFactory); // Qt keeps one entry per factory
     setEditable(false);
     setStyle(DropDownStyle.get());
     setMaxVisibleItems(VisibleRows);

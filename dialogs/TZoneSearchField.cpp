@@ -22,7 +22,6 @@
 const char* const FixedOffsetSource = QT_TRANSLATE_NOOP("TZoneSearchField", "(fixed offset)");
 const char* const NoMatchSource = QT_TRANSLATE_NOOP("TZoneSearchField", "No city or time zone matches");
 
-const QString TZoneSearchField::FixedOffsetText = QString::fromUtf8(FixedOffsetSource);
 const QString TZoneSearchField::NoMatchText = QString::fromUtf8(NoMatchSource);
 
 namespace {

@@ -40,8 +40,7 @@ public:
     bool RowPickable(int Row) const;
     QCompleter* Completer() const { return Completer_; }
 
-    // The two rows of its own, as the English interface shows them.
-    static const QString FixedOffsetText;
+    // The row shown when nothing matches, as the English interface shows it.
     static const QString NoMatchText;
 
 Q_SIGNALS:

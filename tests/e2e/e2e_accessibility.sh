@@ -18,6 +18,7 @@ xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
 # The city box, its field named by its label, and the matches while they show.
 xdotool key --clearmodifiers ctrl+shift+n
+find_all "frame:Pendulor > panel:New for a City > text:New clock for" >/dev/null || fail "no city box"
 xdotool type --delay 50 "delhi"
 find_all "frame:Pendulor > panel:New for a City > text:New clock for" \
   "frame:Pendulor > panel:New for a City > list:*" || fail "the city box is not under the frame"
@@ -25,6 +26,7 @@ xdotool key Escape
 
 # The properties dialog of a new clock (a double click on its name line).
 xdotool key --window "$win" ctrl+n
+find_all "frame:Pendulor > layered pane:* > frame:(new)*" >/dev/null || fail "no clock was made"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
 xdotool mousemove --window "$win" 50 70 click --repeat 2 --delay 80 1
 dlg="$(e2e_window '^\(new\)$')"
@@ -45,7 +47,6 @@ grep -Eq 'Start of working hours value [0-9]+ of 0\.\.1439 \([0-9]{2}:[0-9]{2}\)
   || fail "the start field does not read its time"
 xdotool key Escape # the working hours
 xdotool key Escape # the dialog
-wait_gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
 wait_gone '^\(new\)$' || fail "Escape did not close the dialog"
 
 # Ctrl+Tab gives the keyboard to the clock it brings to the front.

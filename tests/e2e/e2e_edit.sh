@@ -24,11 +24,6 @@ open_dialog() {
   xdotool mousemove --window "$1" 50 70 click --repeat 2 --delay 80 1
 }
 
-wait_gone() {
-  for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
-  return 1
-}
-
 shot() { # window id or "root", file name
   [ -n "$shots" ] && command -v import >/dev/null 2>&1 && import -window "$1" "$shots/$2"
 }

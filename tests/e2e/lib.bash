@@ -43,6 +43,12 @@ e2e_start() {
   ini="$folder/Pendulor.ini"
 }
 
+# Waits until no visible window's title matches the pattern; false after 5 s.
+wait_gone() {
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  return 1
+}
+
 # Waits for a visible window whose title matches the pattern and prints its id.
 e2e_window() {
   local id=""

@@ -1,6 +1,7 @@
 #include "common/GettextCatalog.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -36,6 +37,16 @@ QByteArray MoFile(const QList<QPair<QByteArray, QByteArray>>& Messages, bool Big
         }
     }
     return Head + Tables[0] + Tables[1] + Strings;
+}
+
+// The whole catalog as a table: message id to translated text.
+QHash<QByteArray, QString> ReadGettextCatalog(const QString& Path)
+{
+    QHash<QByteArray, QString> Result;
+    ForEachGettextMessage(Path, [&Result](QByteArrayView Id, QByteArrayView Text) {
+        Result.insert(Id.toByteArray(), QString::fromUtf8(Text));
+    });
+    return Result;
 }
 
 } // namespace
